@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hexfief {
+
+using FilePath = std::filesystem::path;
+
+/// The whole file as bytes, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const FilePath& path);
+
+/// Writes in place, making the folders on the way; throws on failure. Saves use the storage layer instead.
+void WriteFile(const FilePath& path, std::string_view bytes);
+
+/// The folder that holds the running program.
+FilePath ProgramFolder();
+
+}  // namespace hexfief
