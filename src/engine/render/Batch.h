@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace hexfief {
+
+class Texture;
+
+/// How a texture is coloured. The texture is multiplied by `color`, then greyed, then flashed.
+struct Paint {
+    Color32 color{255, 255, 255, 255};
+    /// A flat colour laid over the picture; its alpha says how much.
+    Color32 flash{};
+    /// 0 keeps the colours, 1 leaves grey.
+    float grey = 0;
+    /// Above 0 the texture's alpha is a distance field, and this is the value at which its outline lies.
+    float edge = 0;
+    /// 0 covers what lies behind, 1 adds light to it.
+    float additive = 0;
+};
+
+struct BatchVertex {
+    Vec3 position;
+    Vec2 uv;
+    Paint paint;
+};
+
+/// Collects textured triangles in drawing order and draws each run that shares a texture in one call.
+/// World sprites, figures, lines, particles, text and the UI all go through it. Triangles are two-sided.
+class Batch {
+public:
+    /// The directions of the screen's axes in the space being drawn, for things that face the viewer.
+    struct View {
+        Mat4 viewProjection{1};
+        Vec3 position{0, 0, 0};
+        Quat rotation{1, 0, 0, 0};
+    };
+
+    Batch() = default;
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    /// Adds triangles in world space (screen pixels, y up, in the overlay). Without a texture they are plain colour.
+    /// The texture must live until the end of the frame's drawing.
+    void Add(const Texture* texture, std::span<const BatchVertex> vertices, std::span<const std::uint16_t> indices);
+    /// Adds quads, four vertices each, in order around the quad.
+    void AddQuads(const Texture* texture, std::span<const BatchVertex> vertices);
+
+    /// Confines what follows to a box of screen pixels (y up) within the box now in force.
+    void PushClip(const Rect& box);
+    void PopClip();
+
+    /// Multiplies the colour of all that follows, as a canvas group does to the particles under it.
+    void SetTint(const Color& color) { tint = color; }
+    void SetDepthTest(bool isOn) { depthTest = isOn; }
+    const View& GetView() const { return view; }
+
+    /// The renderer brackets each pass with these two.
+    void Begin(const View& passView);
+    void End();
+
+private:
+    enum class Shading : std::uint8_t { Plain, Effects, DistanceField };
+    struct State {
+        const Texture* texture = nullptr;
+        Shading shading = Shading::Plain;
+        bool depthTest = false;
+        std::optional<Rect> clip;
+        bool operator==(const State&) const = default;
+    };
+    struct Run {
+        State state;
+        std::size_t firstIndex = 0;
+    };
+
+    /// Appends the vertices, opens a run if need be and returns the index of the first.
+    std::uint32_t Append(const Texture* texture, std::span<const BatchVertex> added);
+    void Upload();
+
+    View view;
+    Color32 tint{255, 255, 255, 255};
+    bool depthTest = false;
+    std::vector<Rect> clips;
+    std::vector<BatchVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Run> runs;
+    unsigned vertexArray = 0;
+    unsigned buffers[2] = {};
+};
+
+}  // namespace hexfief

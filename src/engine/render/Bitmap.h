@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace hexfief {
+
+/// A colour in eight bits a channel, as vertices and pixels hold it.
+struct Color32 {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    constexpr Color32() = default;
+    constexpr Color32(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
+        : r(red), g(green), b(blue), a(alpha) {}
+    Color32(const Color& color) : r(Byte(color.r)), g(Byte(color.g)), b(Byte(color.b)), a(Byte(color.a)) {}
+
+    bool operator==(const Color32&) const = default;
+
+private:
+    static std::uint8_t Byte(float v) { return v >= 1 ? 255 : v > 0 ? static_cast<std::uint8_t>(v * 255 + 0.5f) : 0; }
+};
+
+/// Pixels in memory. Row 0 is the top of a picture and v = 0 of a texture.
+struct Bitmap {
+    Vec2i size{0, 0};
+    std::vector<Color32> pixels;
+
+    Bitmap() = default;
+    explicit Bitmap(Vec2i bitmapSize, Color32 fill = {})
+        : size(bitmapSize), pixels(static_cast<std::size_t>(size.x * size.y), fill) {}
+
+    Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+    const Color32& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+
+    /// Multiplies each colour by its alpha, the form in which the batch expects its textures.
+    void Premultiply();
+
+    /// Both throw, naming the file and the cause.
+    static Bitmap LoadPng(const std::filesystem::path& file);
+    void SavePng(const std::filesystem::path& file) const;
+};
+
+}  // namespace hexfief

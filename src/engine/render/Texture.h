@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Bitmap.h"
+
+namespace hexfief {
+
+/// A picture on the graphics processor. Nothing is sent there before the first use, so making one costs no context.
+class Texture {
+public:
+    static constexpr std::string_view kKind = "texture";
+
+    enum class Format { Rgba, Depth };
+    enum class Filter { Linear, Point };
+
+    /// A cleared texture, to be filled by `Write`, a compute shader or drawing.
+    explicit Texture(Vec2i size, Format format = Format::Rgba);
+    /// A PNG file, premultiplied and mip-mapped. It is read when first drawn and dropped again when long unused.
+    explicit Texture(std::filesystem::path png);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    Vec2i Size() const;
+
+    /// Replaces the texels from `corner` on. The batch expects premultiplied colours.
+    void Write(const Bitmap& bitmap, Vec2i corner = {0, 0});
+    Bitmap Read() const { return Read({0, 0}, Size()); }
+    Bitmap Read(Vec2i corner, Vec2i area) const;
+
+    void SetFilter(Filter filter) const;
+
+    /// The graphics driver's name for the texture; for the render module alone.
+    unsigned Id() const;
+
+private:
+    friend class Gpu;
+    void Create() const;
+    void Release() const;
+
+    std::filesystem::path file;
+    Format format = Format::Rgba;
+    mutable Vec2i size{0, 0};
+    mutable unsigned id = 0;
+    mutable std::uint64_t lastUse = 0;
+};
+
+}  // namespace hexfief

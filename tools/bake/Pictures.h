@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace hexfief {
+
+/// A sprite on its way into an atlas. The colours are straight, not premultiplied.
+struct Picture {
+    std::string name;
+    Bitmap bitmap;
+    /// Pixels for each of the sprite's units.
+    float scale = 1;
+    Vec2 pivot{0.5f, 0.5f};
+    /// Left, bottom, right, top, in units.
+    Vec4 border{0, 0, 0, 0};
+};
+
+/// Renders an SVG document to `size` pixels; one without a size of its own is drawn a pixel to the unit.
+/// `base` is the file that its relative references start from. Throws with the parser's message.
+Bitmap RasterizeSvg(const std::string& svg, const std::filesystem::path& base, Vec2i size);
+
+/// The pixels of an area, which must lie inside the bitmap.
+Bitmap Crop(const Bitmap& bitmap, Vec2i corner, Vec2i size);
+
+/// Boxes laid out on as few and as small pages as they need.
+struct Packing {
+    struct Place {
+        int page = 0;
+        Vec2i corner{0, 0};
+    };
+    std::vector<Vec2i> pageSizes;
+    /// One for each box, in the order given.
+    std::vector<Place> places;
+};
+/// Leaves a margin around each box, wide enough for its extruded edge to survive mip-mapping.
+Packing Pack(std::span<const Vec2i> sizes);
+
+/// The pages of a packing, each picture surrounded by copies of its edge pixels.
+std::vector<Bitmap> ComposePages(std::span<const Picture> pictures, const Packing& packing);
+
+/// A grid of the pictures with their names, for a person to look over.
+Bitmap ContactSheet(std::span<const Picture> pictures);
+
+}  // namespace hexfief
