@@ -3,6 +3,8 @@ find_package(PkgConfig REQUIRED)
 # hexfief_library(NAME pkg-config-module...) makes the target PkgConfig::NAME.
 function(hexfief_library name)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    # Their feature macros would contradict the precompiled header.
+    set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS "")
 endfunction()
 
 hexfief_library(fmt fmt)
