@@ -1,0 +1,36 @@
+#include "engine/storage/RecordFile.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace hexfief {
+
+RecordFile::RecordFile(const std::filesystem::path& folder, std::uintmax_t maxBytes)
+    : file(folder / kFileName), maxBytes(maxBytes) {}
+
+void RecordFile::Append(std::string_view service, const Json& fields) {
+    Json record = {{"service", service}};
+    record.update(fields);
+    if (TryAppend(record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n')) return;
+    if (!std::exchange(warned, true)) Log::Warning(fmt::format("[Storage] Cannot add a record to {}", file.string()));
+}
+
+bool RecordFile::TryAppend(const std::string& line) const {
+    if (line.size() > maxBytes) return false;
+
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(file, failure);
+    if (!failure && size + line.size() > maxBytes) {
+        std::filesystem::rename(file, std::filesystem::path(file) += ".old", failure);
+        if (failure) return false;
+    }
+
+    std::ofstream stream(file, std::ios::app | std::ios::binary);
+    return (stream << line).flush().good();
+}
+
+}  // namespace hexfief

@@ -1,0 +1,28 @@
+#include "engine/storage/Storage.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace hexfief {
+
+void Storage::Open(const std::filesystem::path& folder, std::string savePassword) {
+    if (const char* chosen = std::getenv("HEXFIEF_SAVE_PASSWORD"); chosen && *chosen) savePassword = chosen;
+    files = std::make_unique<Files>(std::filesystem::absolute(folder), std::move(savePassword));
+}
+
+void Storage::Commit() {
+    Saves().Commit();
+    Prefs().Commit();
+}
+
+void Storage::Flush() {
+    Saves().Flush();
+    Prefs().Flush();
+}
+
+Storage::Files& Storage::Opened() {
+    if (!files) throw std::logic_error("the data folder has not been opened");
+    return *files;
+}
+
+}  // namespace hexfief

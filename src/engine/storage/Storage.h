@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/storage/Disk.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/RecordFile.h"
+#include "engine/storage/SaveStore.h"
+
+namespace hexfief {
+
+/// Everything in the player's data folder. Reached as `Global<Storage>()`; the app opens and commits it.
+class Storage {
+public:
+    /// Takes the folder for this process and reads it. HEXFIEF_SAVE_PASSWORD, when set, replaces `savePassword`.
+    /// Throws, with one line for the player, when the folder is unwritable or in use.
+    void Open(const std::filesystem::path& folder, std::string savePassword);
+
+    SaveStore& Saves() { return Opened().saves; }
+    Preferences& Prefs() { return Opened().prefs; }
+    RecordFile& Records() { return Opened().records; }
+
+    /// The end of a frame: all that the frame changed reaches the disk together.
+    void Commit();
+    /// Pause and quit, after which there may be no further frame.
+    void Flush();
+
+private:
+    struct Files {
+        Files(const std::filesystem::path& folder, std::string savePassword)
+            : lock(folder), saves(folder, std::move(savePassword)), prefs(folder), records(folder) {}
+
+        FolderLock lock;
+        SaveStore saves;
+        Preferences prefs;
+        RecordFile records;
+    };
+
+    Files& Opened();
+
+    std::unique_ptr<Files> files;
+};
+
+}  // namespace hexfief
