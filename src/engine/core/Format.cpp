@@ -67,6 +67,7 @@ std::string ToText(const FormatArg& arg, std::string_view style) {
             } else {
                 std::string text = ShortestText(value);
                 if (style.empty() || !std::isfinite(double(value))) return text;
+                if (style[0] == '0') return Restyle(text, 'D', style.size());
                 return Restyle(text, style[0], Clamp(ParseInt(style.substr(1)).value_or(0), 0, 32));
             }
         },

@@ -32,8 +32,8 @@ struct FormatArg {
 std::string FormatArgs(std::string_view pattern, std::initializer_list<FormatArg> args);
 
 /// The formatter for all text a player sees; it knows no locale. `{0}` takes the first argument, a float in its
-/// shortest form. `{0:D2}` pads with zeros, `{0:F1}` fixes the decimals, `{0:N0}` also groups thousands; halves round
-/// away from zero. `{{` and `}}` are braces, and a field without an argument is left as written.
+/// shortest form. `{0:D2}` or `{0:00}` pads with zeros, `{0:F1}` fixes the decimals, `{0:N0}` also groups thousands;
+/// halves round away from zero. `{{` and `}}` are braces, and a field without an argument is left as written.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
     return FormatArgs(pattern, {FormatArg(args)...});

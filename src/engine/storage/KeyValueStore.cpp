@@ -33,7 +33,8 @@ void KeyValueStore::Flush() {
         commitsUntilRetry = 0;
         lastFailure.clear();
     } catch (const std::exception& failure) {
-        if (lastFailure != failure.what()) Log::Error(fmt::format("[Storage] Not saved, trying again later: {}", failure.what()));
+        if (lastFailure != failure.what())
+            Log::Error(fmt::format("[Storage] Not saved, trying again later: {}", failure.what()));
         lastFailure = failure.what();
         commitsUntilRetry = kCommitsBetweenRetries;
     }

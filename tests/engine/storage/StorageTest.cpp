@@ -1,5 +1,3 @@
-#include "engine/storage/Storage.h"
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SaveFormat.h"
+#include "engine/storage/Storage.h"
 
 namespace hexfief {
 namespace {
