@@ -21,4 +21,4 @@ hexfief_library(benchmark benchmark)
 
 add_library(recast INTERFACE)
 target_include_directories(recast SYSTEM INTERFACE /usr/include/recastnavigation)
-target_link_libraries(recast INTERFACE Recast Detour DetourCrowd)
+target_link_libraries(recast INTERFACE Detour DetourCrowd DetourTileCache)
