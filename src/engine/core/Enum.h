@@ -9,16 +9,14 @@
 
 /// Declares a 32-bit `enum class` together with its names: `HEXFIEF_ENUM(Side, Left, Right = 4);`
 /// Explicit values are decimal literals.
-#define HEXFIEF_ENUM(Name, ...)                                                           \
-    enum class Name : int32_t { __VA_ARGS__ };                                            \
-    [[maybe_unused]] constexpr std::string_view EnumSource(Name) { return #__VA_ARGS__; } \
-    static_assert(true)
+#define HEXFIEF_ENUM(Name, ...)                \
+    enum class Name : int32_t { __VA_ARGS__ }; \
+    [[maybe_unused]] constexpr std::string_view EnumSource(Name) { return #__VA_ARGS__; }
 
 /// The same inside a class.
-#define HEXFIEF_NESTED_ENUM(Name, ...)                                                           \
-    enum class Name : int32_t { __VA_ARGS__ };                                                   \
-    [[maybe_unused]] friend constexpr std::string_view EnumSource(Name) { return #__VA_ARGS__; } \
-    static_assert(true)
+#define HEXFIEF_NESTED_ENUM(Name, ...)         \
+    enum class Name : int32_t { __VA_ARGS__ }; \
+    [[maybe_unused]] friend constexpr std::string_view EnumSource(Name) { return #__VA_ARGS__; }
 
 namespace hexfief {
 
