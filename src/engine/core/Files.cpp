@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace hexfief {
@@ -18,6 +19,16 @@ void WriteFile(const FilePath& path, std::string_view bytes) {
     if (!std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size())).flush()) {
         throw std::runtime_error("cannot write " + path.string());
     }
+}
+
+std::vector<FilePath> FilesUnder(const FilePath& folder, std::string_view extension) {
+    std::vector<FilePath> files;
+    std::error_code absent;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, absent)) {
+        if (entry.path().extension() == extension) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
 }
 
 FilePath ProgramFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hexfief {
 
@@ -14,6 +15,9 @@ std::optional<std::string> ReadFile(const FilePath& path);
 
 /// Writes in place, making the folders on the way; throws on failure. Saves use the storage layer instead.
 void WriteFile(const FilePath& path, std::string_view bytes);
+
+/// The files with that extension under a folder, at any depth, sorted.
+std::vector<FilePath> FilesUnder(const FilePath& folder, std::string_view extension);
 
 /// The folder that holds the running program.
 FilePath ProgramFolder();

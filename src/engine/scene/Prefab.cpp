@@ -22,6 +22,10 @@ Ref<GameObject> LoadTemplate(const std::string& address) {
     return loaded[address] = built;
 }
 
+void ReleaseTemplate(const std::string& address) {
+    Destroy(std::exchange(Global<LoadedTemplates>().byAddress[address], {}));
+}
+
 Ref<GameObject> Instantiate(Ref<GameObject> original, Ref<GameObject> parent,
                             const std::function<void(GameObject&)>& prepare) {
     return TemplateBuilder::Clone(*original, parent ? *parent : Global<World>().ActiveScene(), prepare);

@@ -5,8 +5,10 @@
 namespace hexfief {
 
 /// The template at an address, or nothing. It is a tree that is never active: its components can be inspected, and
-/// it must not be changed. It stays loaded for the rest of the run.
+/// it must not be changed. It stays loaded until it is released.
 Ref<GameObject> LoadTemplate(const std::string& address);
+/// Its clones live on.
+void ReleaseTemplate(const std::string& address);
 
 /// Clones a template or a live object under `parent`, or at the top of the active scene, keeping its name and local
 /// transform. References within the tree point into the clone, which is created and enabled before this returns.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Files.h"
+#include "engine/core/Math.h"
+
+namespace hexfief {
+
+struct AppOptions {
+    /// Empty: the user's data folder.
+    FilePath dataDir;
+    /// Empty: share/hexfief beside the program's folder.
+    FilePath contentDir;
+    Vec2i size{1280, 720};
+    bool fullscreen = false;
+    /// No window and no sound; frames are drawn off screen, and only on request.
+    bool headless = false;
+    bool debugConsole = false;
+    /// With a seed the calendar is fixed too, so the same inputs give the same game.
+    std::optional<uint64_t> seed;
+    /// Stands in for the device's language ("en", "ko").
+    std::string language;
+};
+
+/// One run of the engine. Destroying it quits: the last hooks run, the save is written, and every `Global` is reset.
+class App {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+
+    /// Throws one clear line when the engine cannot start.
+    explicit App(const AppOptions& options);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    static const AppOptions& Options();
+
+    /// Runs frames in real time until the window is closed.
+    void Run();
+    /// One frame of that length.
+    void Frame(float seconds = kFrameSeconds, bool draw = false);
+    /// Going to the background, and coming back.
+    void SetPaused(bool paused);
+
+private:
+    /// Last to go, also when the constructor throws.
+    struct GlobalsScope {
+        ~GlobalsScope();
+    } globals;
+
+    bool paused = false;
+};
+
+}  // namespace hexfief

@@ -1,0 +1,92 @@
+#include "support/AppTest.h"
+
+#include "bake/BakeDocuments.h"
+#include "engine/core/Format.h"
+
+namespace hexfief {
+
+TempFolder::TempFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "hexfief-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+    path = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+FilePath SourceFolder() { return ProgramFolder().parent_path() / "source"; }
+
+AppTest::AppTest() {
+    outerSink = Log::SetSink([this](LogLevel level, std::string_view line) {
+        lines.emplace_back(line);
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    options = {.dataDir = dataFolder.Path(), .headless = true, .seed = 1, .language = "en"};
+    // Whatever a test without an app left behind.
+    ResetGlobals();
+    RestartApp();
+}
+
+AppTest::~AppTest() {
+    app.reset();
+    Log::SetSink(std::move(outerSink));
+    errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
+    EXPECT_THAT(errors, testing::IsEmpty()) << "unexpected error lines";
+}
+
+void AppTest::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) app->Frame();
+}
+
+void AppTest::Wait(float seconds) { Step(RoundToInt(seconds / App::kFrameSeconds)); }
+
+bool AppTest::StepUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = RoundToInt(seconds / App::kFrameSeconds); !condition(); --left) {
+        if (left == 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void AppTest::RestartApp() {
+    app.reset();
+    app = std::make_unique<App>(options);
+}
+
+std::string AppTest::Bake(const std::string& yaml, std::string_view treeKind) {
+    static const TemplateLibrary shipped = LoadTemplateLibrary(SourceFolder() / "content", [](const ContentError&) {});
+    std::vector<Json> documents;
+    for (const Json& listed : ParseYaml(yaml, "test")) {
+        std::ranges::move(TemplateLibrary::Multiply(listed), std::back_inserter(documents));
+    }
+    TemplateLibrary& library = Global<TemplateLibrary>();
+    library.FallBackOn(shipped);
+    for (const Json& document : documents) {
+        if (!document.contains("type") && treeKind == Prefab::kKind) library.Replace(document);
+    }
+    for (const Json& document : documents) {
+        const auto baked = BakeDocument(document, treeKind, library, Reader());
+        if (baked) Assets::Put(baked->kind, baked->address, ToCbor(baked->json));
+    }
+    return TemplateLibrary::AddressOf(documents.back());
+}
+
+void AppTest::AddContent(const std::string& yaml, std::string_view treeKind) { Bake(yaml, treeKind); }
+
+Ref<GameObject> AppTest::Spawn(const std::string& yaml, Ref<GameObject> parent) {
+    const std::string address = Bake(yaml, Prefab::kKind);
+    ReleaseTemplate(address);
+    return Instantiate(LoadTemplate(address), parent);
+}
+
+bool AppTest::TakeError(std::string_view text) {
+    return std::erase_if(errors, [text](const std::string& line) { return Contains(line, text); }) > 0;
+}
+
+bool AppTest::Logged(std::string_view text) const {
+    return std::ranges::any_of(lines, [text](const std::string& line) { return Contains(line, text); });
+}
+
+}  // namespace hexfief
