@@ -17,6 +17,7 @@ public:
     /// Makes new storage only when the size differs.
     void Resize(Vec2i newSize);
     void Release();
+    void Swap(RenderTarget& other);
     Vec2i Size() const { return size; }
     const std::shared_ptr<Texture>& Picture() const { return picture; }
 

@@ -14,7 +14,8 @@ class Texture {
 public:
     static constexpr std::string_view kKind = "texture";
 
-    enum class Format { Rgba, Depth };
+    /// Shadow is a depth that shaders compare with instead of reading.
+    enum class Format { Rgba, Depth, Shadow };
     enum class Filter { Linear, Point };
 
     /// A cleared texture, to be filled by `Write`, a compute shader or drawing.

@@ -1,0 +1,154 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/core/Global.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace hexfief {
+namespace {
+
+constexpr Vec2i kSmallestSize{640, 360};
+
+constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
+    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_TAB, Key::Tab}, {SDL_SCANCODE_LSHIFT, Key::Shift},
+    {SDL_SCANCODE_RSHIFT, Key::Shift}, {SDL_SCANCODE_LEFT, Key::Left}, {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_UP, Key::Up}, {SDL_SCANCODE_DOWN, Key::Down}, {SDL_SCANCODE_W, Key::W}, {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_S, Key::S}, {SDL_SCANCODE_D, Key::D}, {SDL_SCANCODE_Q, Key::Q}, {SDL_SCANCODE_E, Key::E},
+    {SDL_SCANCODE_F, Key::F},
+};
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
+
+}  // namespace
+
+Vec2i Screen::Size() { return Global<Window>().Size(); }
+
+Window::~Window() { Close(); }
+
+void Window::Configure(WindowOptions windowOptions) {
+    options = std::move(windowOptions);
+    if (!options.offscreen) Open();
+}
+
+void Window::StartVideo() {
+    // Mouse and fingers are forwarded apart, so neither may be echoed as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody would read the quit event that a signal is turned into.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("No display was found");
+    hasVideo = true;
+
+    // SDL falls back to drivers that show nothing; that serves only who asked for one.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("No display was found (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+    }
+}
+
+void Window::Open() {
+    if (context) return;
+    Close();
+    StartVideo();
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    // The frame is drawn into a texture, so the window needs no depth buffer, and offscreen no pixels to speak of.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const Vec2i size = options.offscreen ? Vec2i(1) : options.size;
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) Fail("OpenGL ES 3.1 is not available");
+    if (options.offscreen) return;
+
+    SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+    SDL_GL_GetDrawableSize(window, &options.size.x, &options.size.y);
+    // Where this is refused, the frame pacer alone keeps the rate.
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Window::Close() {
+    if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+    if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+    if (std::exchange(hasVideo, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window); }
+
+void Window::PumpEvents() {
+    if (options.offscreen) return;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+            case SDL_QUIT: wantsQuit = true; break;
+            case SDL_APP_WILLENTERBACKGROUND: isMinimised = true; break;
+            case SDL_APP_DIDENTERFOREGROUND: isMinimised = false; break;
+            case SDL_WINDOWEVENT: OnWindowEvent(event); break;
+            default: OnInputEvent(event);
+        }
+    }
+}
+
+void Window::OnWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: SDL_GL_GetDrawableSize(window, &options.size.x, &options.size.y); break;
+        case SDL_WINDOWEVENT_MINIMIZED: isMinimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: isMinimised = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Global<Input>().FeedCancel(); break;
+        default: break;
+    }
+}
+
+void Window::OnInputEvent(const SDL_Event& event) const {
+    // The mouse comes in window points and fingers as fractions, both from the top; the game wants pixels, y up.
+    const auto fromFraction = [&](float x, float y) { return Vec2(x, 1 - y) * Vec2(options.size); };
+    const auto fromPoint = [&](int x, int y) {
+        Vec2i points;
+        SDL_GetWindowSize(window, &points.x, &points.y);
+        const Vec2 fraction = (Vec2(x, y) + 0.5f) / Vec2(points);
+        return fromFraction(fraction.x, fraction.y);
+    };
+    const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & 0x7fffffff); };
+
+    Input& input = Global<Input>();
+    switch (event.type) {
+        case SDL_MOUSEMOTION: input.FeedPointerMove(Input::kMouseId, fromPoint(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            input.FeedPointerDown(Input::kMouseId, fromPoint(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            input.FeedPointerUp(Input::kMouseId, fromPoint(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEWHEEL: input.FeedWheel(event.wheel.preciseY); break;
+        case SDL_FINGERDOWN: input.FeedPointerDown(finger(), fromFraction(event.tfinger.x, event.tfinger.y)); break;
+        case SDL_FINGERMOTION: input.FeedPointerMove(finger(), fromFraction(event.tfinger.x, event.tfinger.y)); break;
+        case SDL_FINGERUP: input.FeedPointerUp(finger(), fromFraction(event.tfinger.x, event.tfinger.y)); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            for (const auto& [code, key] : kKeys) {
+                if (code == event.key.keysym.scancode && !event.key.repeat) input.FeedKey(key, event.type == SDL_KEYDOWN);
+            }
+            break;
+        default: break;
+    }
+}
+
+}  // namespace hexfief

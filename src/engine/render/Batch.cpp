@@ -1,0 +1,123 @@
+#include "engine/render/Batch.h"
+
+#include "engine/core/Global.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace hexfief {
+namespace {
+
+Color32 Multiply(Color32 a, Color32 b) {
+    const auto product = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+    return {product(a.r, b.r), product(a.g, b.g), product(a.b, b.b), product(a.a, b.a)};
+}
+
+void SetEnabled(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
+
+}  // namespace
+
+Batch::~Batch() {
+    if (!vertexArray || !Gpu::IsOpen()) return;
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(2, buffers);
+}
+
+void Batch::Begin(const View& passView) {
+    view = passView;
+    tint = kWhite;
+    depthTest = false;
+    clips.clear();
+    vertices.clear();
+    indices.clear();
+    runs.clear();
+}
+
+std::uint32_t Batch::Append(const Texture* texture, std::span<const BatchVertex> added) {
+    // Each feature has its own variant of the shader, so plain sprites, which cover the most pixels, pay for none.
+    const Paint& paint = added.front().paint;
+    const Shading shading = paint.edge > 0                        ? Shading::DistanceField
+                            : paint.grey > 0 || paint.flash.a > 0 ? Shading::Effects
+                                                                  : Shading::Plain;
+    const State state{texture, shading, depthTest, clips.empty() ? std::nullopt : std::optional(clips.back())};
+    if (runs.empty() || runs.back().state != state) runs.push_back({state, indices.size()});
+
+    const std::size_t first = vertices.size();
+    vertices.insert(vertices.end(), added.begin(), added.end());
+    if (tint != Color32(kWhite)) {
+        for (BatchVertex& vertex : std::span(vertices).subspan(first)) {
+            vertex.paint.color = Multiply(vertex.paint.color, tint);
+        }
+    }
+    return static_cast<std::uint32_t>(first);
+}
+
+void Batch::Add(const Texture* texture, std::span<const BatchVertex> added, std::span<const std::uint16_t> corners) {
+    if (added.empty()) return;
+    const std::uint32_t first = Append(texture, added);
+    for (const std::uint16_t corner : corners) indices.push_back(first + corner);
+}
+
+void Batch::AddQuads(const Texture* texture, std::span<const BatchVertex> added) {
+    if (added.empty()) return;
+    for (std::uint32_t i = Append(texture, added); i + 3 < vertices.size(); i += 4) {
+        indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    }
+}
+
+void Batch::PushClip(const Rect& box) {
+    clips.push_back(clips.empty() ? box : Rect{glm::max(box.min, clips.back().min), glm::min(box.max, clips.back().max)});
+}
+
+void Batch::PopClip() { clips.pop_back(); }
+
+void Batch::Upload() {
+    if (!vertexArray) {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(2, buffers);
+        glBindVertexArray(vertexArray);
+        SetAttribute(0, 0, 3, GL_FLOAT, offsetof(BatchVertex, position));
+        SetAttribute(1, 0, 2, GL_FLOAT, offsetof(BatchVertex, uv));
+        SetAttribute(2, 0, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, paint.color));
+        SetAttribute(3, 0, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, paint.flash));
+        SetAttribute(4, 0, 3, GL_FLOAT, offsetof(BatchVertex, paint.grey));
+    }
+    glBindVertexArray(vertexArray);
+    FillBuffer(GL_ARRAY_BUFFER, buffers[0], vertices, GL_STREAM_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1], indices, GL_STREAM_DRAW);
+    glBindVertexBuffer(0, buffers[0], 0, sizeof(BatchVertex));
+}
+
+void Batch::End() {
+    if (runs.empty()) return;
+    Gpu& gpu = Global<Gpu>();
+    const Shader& shader = Gpu::BuiltIn("batch");
+    Material material;
+    material.SetMatrix("_ViewProjection", view.viewProjection);
+
+    Upload();
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const State& state = runs[i].state;
+        if (i == 0 || state.shading != runs[i - 1].state.shading) shader.Use(material, static_cast<int>(state.shading));
+        const GLuint texture = (state.texture ? *state.texture : gpu.White()).Id();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        SetEnabled(GL_DEPTH_TEST, state.depthTest);
+        SetEnabled(GL_SCISSOR_TEST, state.clip.has_value());
+        if (state.clip) {
+            const Vec2i corner(glm::round(state.clip->min));
+            const Vec2i size = glm::max(Vec2i(glm::round(state.clip->max)) - corner, Vec2i(0));
+            glScissor(corner.x, corner.y, size.x, size.y);
+        }
+        const std::size_t end = i + 1 < runs.size() ? runs[i + 1].firstIndex : indices.size();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - runs[i].firstIndex), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(runs[i].firstIndex * sizeof(std::uint32_t)));
+        ++gpu.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_SCISSOR_TEST}) glDisable(capability);
+}
+
+}  // namespace hexfief

@@ -1,0 +1,67 @@
+#include "engine/render/Gpu.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Global.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace hexfief {
+namespace {
+
+constexpr std::int64_t kFileTexelBudget = 6 << 20;
+
+}  // namespace
+
+Gpu::Gpu() {
+    Global<Window>().Open();
+    glGenVertexArrays(1, &emptyVertexArray);
+    glGenFramebuffers(1, &readFramebuffer);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    // Space is left-handed.
+    glFrontFace(GL_CW);
+}
+
+bool Gpu::IsOpen() { return GlobalIfMade<Gpu>() != nullptr; }
+
+const Shader& Gpu::BuiltIn(std::string_view address) { return *Global<Assets>().Load<Shader>(address); }
+
+void Gpu::DrawScreen(const Shader& shader, const Material& material, int pass) {
+    shader.Use(material, pass);
+    glBindVertexArray(emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls;
+}
+
+void Gpu::BindForReading(const Texture& texture) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+}
+
+const Texture& Gpu::White() {
+    if (!white) {
+        white = std::make_shared<Texture>(Vec2i(1));
+        white->Write(Bitmap(Vec2i(1), kWhite));
+    }
+    return *white;
+}
+
+void Gpu::EndFrame() {
+    std::ranges::stable_sort(fileTextures, std::greater{}, &Texture::lastUse);
+    std::int64_t texels = 0;
+    for (const Texture* texture : std::vector(fileTextures)) {
+        texels += texture->size.x * texture->size.y;
+        if (texels > kFileTexelBudget && texture->lastUse != frame) texture->Release();
+    }
+    ++frame;
+}
+
+void SetAttribute(GLuint location, GLuint binding, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribFormat(location, count, type, type == GL_UNSIGNED_BYTE, static_cast<GLuint>(offset));
+    glVertexAttribBinding(location, binding);
+}
+
+}  // namespace hexfief

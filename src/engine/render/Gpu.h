@@ -1,0 +1,55 @@
+#pragma once
+
+#include <GLES3/gl31.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Material.h"
+
+namespace hexfief {
+
+class Shader;
+class Texture;
+
+/// What the render module's sources share of the graphics context. Making `Global<Gpu>()` opens the context, and all
+/// its objects go with it. Nothing outside the module includes this header.
+class Gpu {
+public:
+    Gpu();
+
+    /// Whether there is still a context in which to delete things.
+    static bool IsOpen();
+    /// One of the engine's own shaders.
+    static const Shader& BuiltIn(std::string_view address);
+
+    /// Covers the bound target with one triangle.
+    void DrawScreen(const Shader& shader, const Material& material, int pass);
+    /// A framebuffer for reading, with `texture` as its colour.
+    void BindForReading(const Texture& texture);
+    const Texture& White();
+
+    /// Drops the textures from files that went longest unused, while they take more memory than is their share.
+    void EndFrame();
+
+    std::uint64_t frame = 1;
+    int drawCalls = 0;
+    std::vector<const Texture*> fileTextures;
+
+private:
+    GLuint emptyVertexArray = 0;
+    GLuint readFramebuffer = 0;
+    std::shared_ptr<Texture> white;
+};
+
+/// Declares one attribute of the bound vertex array. Bytes are read as fractions.
+void SetAttribute(GLuint location, GLuint binding, GLint count, GLenum type, std::size_t offset);
+
+template <class T>
+void FillBuffer(GLenum target, GLuint buffer, const std::vector<T>& data, GLenum usage) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), usage);
+}
+
+}  // namespace hexfief
