@@ -6,6 +6,8 @@ namespace hexfief {
 
 /// How a camera projects.
 struct Lens {
+    static void Describe(Schema<Lens>& schema);
+
     /// Vertical, in degrees.
     float fieldOfView = 60;
     /// Half the height seen by an orthographic camera.
@@ -25,6 +27,9 @@ public:
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
     Ray ScreenPointToRay(Vec2 screen) const;
+
+    /// False for a component that `ownSceneOnly` hides from it.
+    bool SharesWorldWith(const Component& other) const;
 
     Mat4 CameraToWorldMatrix() const;
     Mat4 ProjectionMatrix() const;

@@ -5,6 +5,8 @@
 
 namespace hexfief {
 
+class Camera;
+
 /// Sun: lights the meshes along its object's z axis. Character: colours the sprites and figures marked `lit`.
 HEXFIEF_ENUM(LightKind, Sun, Character)
 
@@ -12,6 +14,11 @@ HEXFIEF_ENUM(LightKind, Sun, Character)
 class Light final : public Component {
 public:
     static void Describe(Schema<Light>& schema);
+
+    /// The light of that kind that acts on the camera's picture, or null.
+    static const Light* Find(LightKind kind, const Camera& camera);
+    /// The colour times the intensity.
+    Color Radiance() const { return (color * intensity).WithAlpha(1); }
 
     LightKind kind = LightKind::Sun;
     Color color{1.0f, 0.96f, 0.86f, 1};
@@ -42,7 +49,7 @@ struct RenderSettings {
 };
 
 /// Gives `RenderSettings` a scene's own values when it is created.
-class Environment final : public Component, private RenderSettings {
+class Environment final : public Component, public RenderSettings {
 public:
     static void Describe(Schema<Environment>& schema);
 

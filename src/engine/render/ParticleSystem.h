@@ -85,6 +85,8 @@ private:
     void OnLateUpdate() override;
     void Advance(float seconds);
     void Emit(int count);
+    /// Where a new particle starts and which way it leaves.
+    Ray Departure();
     float Between(Vec2 range);
 
     std::vector<Particle> particles;

@@ -19,6 +19,7 @@ HEXFIEF_ENUM(RenderPass, World, Overlay, Canvas)
 class Renderer : public Component {
 public:
     static void Describe(Schema<Renderer>& schema);
+    ~Renderer() override;
 
     /// Adds this renderer's triangles to the batch. Must not change the game: most frames of a test are not drawn.
     virtual void Draw(Batch& batch) = 0;

@@ -26,7 +26,7 @@ public:
     /// Makes it the program that draws; for the render module alone.
     void Use(const Material& material, int pass = 0) const;
 
-    /// Whether this is a compute shader with that entry point (`#define CSMain main`).
+    /// Whether this is a compute shader with that function (which `#define CSMain main` makes its entry).
     bool HasKernel(std::string_view kernel) const;
     Vec3i WorkGroupSize() const;
     /// Runs a compute shader. What it wrote is seen by all that follows.

@@ -29,6 +29,9 @@ public:
     bool additive = false;
     /// Draws the sprite's shape in flat `color`.
     bool silhouette = false;
+
+private:
+    Rect Box() const;
 };
 
 }  // namespace hexfief

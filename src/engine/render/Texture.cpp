@@ -98,10 +98,4 @@ Bitmap Texture::Read(Vec2i corner, Vec2i area) const {
     return bitmap;
 }
 
-void Texture::SetFilter(Filter filter) const {
-    BindScratch(Id());
-    const GLint mode = filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
-    SetFilters(mode, mode);
-}
-
 }  // namespace hexfief

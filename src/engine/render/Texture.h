@@ -12,8 +12,6 @@ namespace hexfief {
 /// A picture on the graphics processor. Nothing is sent there before the first use, so making one costs no context.
 class Texture {
 public:
-    static constexpr std::string_view kKind = "texture";
-
     /// Shadow is a depth that shaders compare with instead of reading.
     enum class Format { Rgba, Depth, Shadow };
     enum class Filter { Linear, Point };
@@ -32,8 +30,6 @@ public:
     void Write(const Bitmap& bitmap, Vec2i corner = {0, 0});
     Bitmap Read() const { return Read({0, 0}, Size()); }
     Bitmap Read(Vec2i corner, Vec2i area) const;
-
-    void SetFilter(Filter filter) const;
 
     /// The graphics driver's name for the texture; for the render module alone.
     unsigned Id() const;

@@ -1,0 +1,206 @@
+#include "engine/render/MeshPass.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+
+namespace hexfief {
+namespace {
+
+/// The values of PASS in the mesh shader.
+enum MeshVariant { kSolid, kWater, kDepthOnly };
+
+constexpr int kShadowTexels = 1536;
+/// The shadow map moves in steps of this share of its width: a whole number of texels, so shadows do not crawl.
+constexpr float kShadowSteps = 16;
+constexpr float kWidestShadow = 64;
+/// How far towards and away from the sun it reaches.
+constexpr float kShadowReach = 48;
+
+/// The view from the sun onto the ground that the camera sees.
+Mat4 SunView(const Camera& camera, const Light& sun) {
+    const Mat4 toSun = glm::mat4_cast(glm::inverse(sun.Object().Rotation()));
+    Bounds ground;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Ray ray = camera.ScreenPointToRay(corner * Vec2(Screen::Size()));
+        // A view that takes in the horizon gets shadows in its nearer part only.
+        const float limit = std::abs(ray.origin.y) * 3 + kWidestShadow / 2;
+        const float distance = ray.direction.y < 0 ? Clamp(-ray.origin.y / ray.direction.y, 0.0f, limit) : limit;
+        ground.Enclose(Vec3(toSun * Vec4(ray.At(distance), 1)));
+    }
+    const Vec3 needed = ground.Extents() * 2.0f * (1 + 1 / kShadowSteps) + 2.0f;
+    const Vec2 size = glm::min(glm::ceil(Vec2(needed) / 4.0f) * 4.0f, kWidestShadow);
+    const Vec3 step = Vec3(size, kShadowReach) / kShadowSteps;
+    const Vec3 center = glm::round(ground.Center() / step) * step;
+    const Vec3 half(size / 2.0f, kShadowReach);
+    const Vec3 low = center - half;
+    const Vec3 high = center + half;
+    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * toSun;
+}
+
+/// Turns a colour about the grey axis.
+Color TurnHue(const Color& color, float degrees) {
+    const Vec3 turned = glm::angleAxis(glm::radians(degrees), glm::normalize(Vec3(1))) * Vec3(color.ToVec4());
+    return {turned.r, turned.g, turned.b, 1};
+}
+
+}  // namespace
+
+MeshPass::~MeshPass() {
+    if (!Gpu::IsOpen()) return;
+    for (const Mesh& mesh : meshes) glDeleteBuffers(2, mesh.buffers);
+    glDeleteBuffers(1, &instanceBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteFramebuffers(1, &shadowFramebuffer);
+}
+
+MeshPass::Instance MeshPass::Place(const MeshRenderer& renderer) {
+    const Mat4 rows = glm::transpose(renderer.Object().WorldMatrix());
+    return {.rows = {rows[0], rows[1], rows[2]}};
+}
+
+MeshPass::Instance MeshPass::Dress(const MeshRenderer& renderer) {
+    const Material& values = renderer.material;
+    const float hue = (values.GetFloat("_MaskedColorHue", 1) - 1) * 100;
+    Instance instance = Place(renderer);
+    instance.color = renderer.color.WithAlpha(values.GetFloat("_Tint"));
+    instance.faction1 = TurnHue(values.GetColor("_MaskedColor", renderer.maskedColor), hue);
+    instance.faction2 = TurnHue(values.GetColor("_2ndMaskedColor", renderer.secondMaskedColor), hue);
+    instance.effects = {values.GetFloat("_2ndMaskedEmissionIntensity"), values.GetFloat("_Shine"),
+                        std::max(values.GetFloat("_Grayscale"), 1 - values.GetFloat("_BaseMapSaturation", 1))};
+    return instance;
+}
+
+std::size_t MeshPass::MeshOf(const Model& model) {
+    const auto [entry, isNew] = meshIndices.try_emplace(&model, meshes.size());
+    if (isNew) {
+        Mesh& mesh = meshes.emplace_back();
+        mesh.indexCount = static_cast<int>(model.indices.size());
+        mesh.hasWater = std::ranges::count(model.vertices, Surface::Water, &ModelVertex::surface) > 0;
+        glGenBuffers(2, mesh.buffers);
+        FillBuffer(GL_COPY_WRITE_BUFFER, mesh.buffers[0], model.vertices, GL_STATIC_DRAW);
+        FillBuffer(GL_COPY_WRITE_BUFFER, mesh.buffers[1], model.indices, GL_STATIC_DRAW);
+    }
+    return entry->second;
+}
+
+bool MeshPass::Prepare(const Camera& camera) {
+    const Light* sun = Light::Find(LightKind::Sun, camera);
+    const bool hasShadows = sun && sun->shadowStrength > 0;
+    const Mat4 sunView = hasShadows ? SunView(camera, *sun) : Mat4(1);
+    const Frustum fromCamera(camera.ViewProjectionMatrix());
+    const Frustum fromSun(sunView);
+
+    visible.clear();
+    Groups casters;
+    for (const MeshRenderer* renderer : Global<RenderScene>().Meshes(camera)) {
+        Guard([&] {
+            const Bounds bounds = renderer->WorldBounds();
+            if (fromCamera.Sees(bounds)) visible[MeshOf(*renderer->model)].push_back(Dress(*renderer));
+            if (hasShadows && renderer->castShadows && fromSun.Sees(bounds)) {
+                casters[MeshOf(*renderer->model)].push_back(Place(*renderer));
+            }
+        });
+    }
+    if (visible.empty()) return false;
+
+    if (sunView != shadowView || casters != shadowCasters) DrawShadows(std::move(casters), sunView);
+    SetLighting(camera, sun);
+    return true;
+}
+
+void MeshPass::SetLighting(const Camera& camera, const Light* sun) {
+    const RenderSettings& settings = Global<RenderSettings>();
+    material.SetMatrix("_ViewProjection", camera.ViewProjectionMatrix());
+    material.SetMatrix("_SunView", shadowView);
+    material.SetTexture("_ShadowMap", shadowMap);
+    material.SetFloat("_ShadowStrength", sun ? sun->shadowStrength : 0);
+    material.SetVector("_ToSun", Vec4(sun ? sun->Object().Rotation() * -kForward : kUp, 0));
+    material.SetColor("_SunColor", sun ? sun->Radiance() : kBlack);
+    material.SetColor("_AmbientSky", settings.ambientSkyColor);
+    material.SetColor("_AmbientEquator", settings.ambientEquatorColor);
+    material.SetColor("_AmbientGround", settings.ambientGroundColor);
+    material.SetColor("_FogColor", settings.fogColor.WithAlpha(settings.fog ? 1 : 0));
+    material.SetVector("_Fog", {settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity,
+                                static_cast<float>(settings.fogMode)});
+}
+
+void MeshPass::DrawShadows(Groups casters, const Mat4& sunView) {
+    shadowCasters = std::move(casters);
+    shadowView = sunView;
+    if (!shadowMap) {
+        shadowMap = std::make_shared<Texture>(Vec2i(kShadowTexels), Texture::Format::Shadow);
+        glGenFramebuffers(1, &shadowFramebuffer);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap->Id(), 0);
+    glViewport(0, 0, kShadowTexels, kShadowTexels);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    Material depthOnly;
+    depthOnly.SetMatrix("_ViewProjection", sunView);
+    Gpu::BuiltIn("mesh").Use(depthOnly, kDepthOnly);
+    BindInstances(shadowCasters);
+    for (const bool water : {false, true}) DrawGroups(shadowCasters, water);
+}
+
+void MeshPass::Draw() {
+    BindInstances(visible);
+    // Water goes last: most of the sea lies under land, where the depth test then spares it the shading.
+    for (const bool water : {false, true}) {
+        Gpu::BuiltIn("mesh").Use(material, water ? kWater : kSolid);
+        DrawGroups(visible, water);
+    }
+}
+
+void MeshPass::BindInstances(const Groups& groups) {
+    if (!vertexArray) {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(1, &instanceBuffer);
+        glBindVertexArray(vertexArray);
+        SetAttribute(0, 0, 3, GL_FLOAT, offsetof(ModelVertex, position));
+        SetAttribute(1, 0, 3, GL_FLOAT, offsetof(ModelVertex, normal));
+        SetAttribute(2, 0, 4, GL_UNSIGNED_BYTE, offsetof(ModelVertex, color));
+        SetAttribute(3, 0, 1, GL_UNSIGNED_BYTE, offsetof(ModelVertex, surface));
+        for (GLuint row = 0; row < 3; ++row) SetAttribute(4 + row, 1, 4, GL_FLOAT, row * sizeof(Vec4));
+        SetAttribute(7, 1, 4, GL_UNSIGNED_BYTE, offsetof(Instance, color));
+        SetAttribute(8, 1, 4, GL_UNSIGNED_BYTE, offsetof(Instance, faction1));
+        SetAttribute(9, 1, 4, GL_UNSIGNED_BYTE, offsetof(Instance, faction2));
+        SetAttribute(10, 1, 3, GL_FLOAT, offsetof(Instance, effects));
+        glVertexBindingDivisor(1, 1);
+    }
+    std::vector<Instance> all;
+    for (const auto& [index, instances] : groups) all.insert(all.end(), instances.begin(), instances.end());
+    glBindVertexArray(vertexArray);
+    FillBuffer(GL_ARRAY_BUFFER, instanceBuffer, all, GL_STREAM_DRAW);
+}
+
+void MeshPass::DrawGroups(const Groups& groups, bool water) {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    std::size_t first = 0;
+    for (const auto& [index, instances] : groups) {
+        if (const Mesh& mesh = meshes[index]; mesh.hasWater == water) {
+            glBindVertexBuffer(0, mesh.buffers[0], 0, sizeof(ModelVertex));
+            glBindVertexBuffer(1, instanceBuffer, static_cast<GLintptr>(first * sizeof(Instance)), sizeof(Instance));
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.buffers[1]);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(instances.size()));
+            ++Global<Gpu>().drawCalls;
+        }
+        first += instances.size();
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace hexfief

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Model.h"
+
+namespace hexfief {
+
+class Camera;
+class Light;
+class MeshRenderer;
+
+/// Draws the meshes: culled one by one, all copies of a model in one instanced call, under one shadow map that is
+/// drawn again only when its casters have changed or the view has left it.
+class MeshPass {
+public:
+    MeshPass() = default;
+    ~MeshPass();
+    MeshPass(const MeshPass&) = delete;
+    MeshPass& operator=(const MeshPass&) = delete;
+
+    /// Gathers what the camera sees and brings the shadows up to date. False when it sees no mesh.
+    bool Prepare(const Camera& camera);
+    /// Draws what was prepared into the bound target.
+    void Draw();
+
+private:
+    struct Instance {
+        /// The upper three rows of the world matrix.
+        Vec4 rows[3];
+        /// The alpha of `color` is the white flash.
+        Color32 color, faction1, faction2;
+        /// Window light, shine, grey.
+        Vec3 effects;
+        bool operator==(const Instance&) const = default;
+    };
+    struct Mesh {
+        unsigned buffers[2] = {};
+        int indexCount = 0;
+        bool hasWater = false;
+    };
+    /// Instances by the index of their mesh.
+    using Groups = std::map<std::size_t, std::vector<Instance>>;
+
+    static Instance Place(const MeshRenderer& renderer);
+    static Instance Dress(const MeshRenderer& renderer);
+    std::size_t MeshOf(const Model& model);
+    void SetLighting(const Camera& camera, const Light* sun);
+    void DrawShadows(Groups casters, const Mat4& sunView);
+    void BindInstances(const Groups& groups);
+    void DrawGroups(const Groups& groups, bool water);
+
+    /// Models are assets, which stay loaded for the run.
+    std::map<const Model*, std::size_t> meshIndices;
+    std::vector<Mesh> meshes;
+    Groups visible;
+    Material material;
+
+    std::shared_ptr<Texture> shadowMap;
+    Groups shadowCasters;
+    Mat4 shadowView{0};
+
+    unsigned vertexArray = 0;
+    unsigned instanceBuffer = 0;
+    unsigned shadowFramebuffer = 0;
+};
+
+}  // namespace hexfief

@@ -1,0 +1,140 @@
+#include "engine/render/RenderPipeline.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Enabled.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderScene.h"
+
+namespace hexfief {
+namespace {
+
+/// The palette's ink: what shows while no camera draws, and the default of a vignette.
+constexpr Color kInk{0.169f, 0.133f, 0.2f, 1};
+
+void RunPasses(RenderPassEvent event, const ScreenContext& context) {
+    for (ScreenPass* pass : Enabled<ScreenPass>::By(&ScreenPass::order)) {
+        if (pass->renderPassEvent == event) Guard([&] { pass->Execute(context); });
+    }
+}
+
+}  // namespace
+
+void RenderPipeline::DrawFrame() {
+    Gpu& gpu = Global<Gpu>();
+    gpu.drawCalls = 0;
+    color.Resize(Global<Window>().Size());
+    if (!depth || depth->Size() != color.Size()) depth = std::make_shared<Texture>(color.Size(), Texture::Format::Depth);
+
+    if (const Camera* camera = Camera::Main()) {
+        const VolumeStack volumes;
+        const ScreenContext context{*camera, volumes, color};
+        DrawWorld(context);
+        RunPasses(RenderPassEvent::BeforePostProcessing, context);
+        if (camera->postProcessing) Grade(context);
+        RunPasses(RenderPassEvent::AfterPostProcessing, context);
+        DrawOverlay();
+        RunPasses(RenderPassEvent::AfterOverlay, context);
+    } else {
+        Clear(kInk);
+        DrawOverlay();
+    }
+    Present();
+    drawCalls = gpu.drawCalls;
+    gpu.EndFrame();
+}
+
+void RenderPipeline::Clear(const Color& background) {
+    color.Bind(depth.get());
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void RenderPipeline::DrawWorld(const ScreenContext& context) {
+    const Camera& camera = context.camera;
+    const Mat4 viewProjection = camera.ViewProjectionMatrix();
+    Material& globals = Global<Material>();
+    globals.SetFloat("_Time", static_cast<float>(Time::Now()));
+    globals.SetMatrix("_ClipToWorld", glm::inverse(glm::dmat4(viewProjection)));
+    globals.SetTexture("_CameraDepthTexture", depth);
+
+    const bool hasMeshes = meshes.Prepare(camera);
+    Clear(camera.backgroundColor);
+    if (hasMeshes) {
+        meshes.Draw();
+        // Before the sprites, whose edges are smooth already and whose lettering must stay sharp.
+        Filter(context, Gpu::BuiltIn("smooth_edges"), {});
+    }
+
+    const Light* characterLight = Light::Find(LightKind::Character, camera);
+    batch.Begin({viewProjection, camera.Object().Position(), camera.Object().Rotation()});
+    for (Renderer* renderer : Global<RenderScene>().InView(camera)) {
+        batch.SetTint(renderer->lit && characterLight ? characterLight->Radiance() : kWhite);
+        batch.SetDepthTest(hasMeshes && renderer->depthTest);
+        Guard([&] { renderer->Draw(batch); });
+    }
+    color.Bind(hasMeshes ? depth.get() : nullptr);
+    batch.End();
+}
+
+void RenderPipeline::Grade(const ScreenContext& context) {
+    const VolumeStack& volumes = context.volumes;
+    const Color filter = volumes.Blend(&ColorGrading::colorFilter, kWhite);
+    const Vec3 grade(volumes.Blend(&ColorGrading::saturation, 1.0f), volumes.Blend(&ColorGrading::contrast, 1.0f),
+                     volumes.Blend(&ColorGrading::vignette, 0.0f));
+    if (filter == kWhite && grade == Vec3(1, 1, 0)) return;
+
+    Material material;
+    material.SetColor("_ColorFilter", filter);
+    material.SetVector("_Grade", Vec4(grade, 0));
+    material.SetColor("_VignetteColor", volumes.Blend(&ColorGrading::vignetteColor, kInk));
+    Filter(context, Gpu::BuiltIn("color_grading"), material);
+}
+
+void RenderPipeline::DrawOverlay() {
+    // The overlay is flat: whatever z a vertex has, it is not clipped.
+    const Vec2 size(color.Size());
+    batch.Begin({glm::scale(glm::ortho(0.0f, size.x, 0.0f, size.y), Vec3(1, 1, 0))});
+    for (Renderer* renderer : Global<RenderScene>().Overlay()) {
+        batch.SetTint(kWhite);
+        Guard([&] { renderer->Draw(batch); });
+    }
+    color.Bind();
+    batch.End();
+}
+
+void RenderPipeline::Filter(const ScreenContext& context, const Shader& shader, const Material& material) {
+    spare.Resize(color.Size());
+    context.Blit(color, spare, shader, material);
+    color.Swap(spare);
+}
+
+void RenderPipeline::Present() const {
+    Window& window = Global<Window>();
+    if (window.IsOffscreen()) return glFlush();
+    const Vec2i size = color.Size();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    Global<Gpu>().BindForReading(*color.Picture());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    window.Present();
+}
+
+void RenderPipeline::Finish() const {
+    if (Gpu::IsOpen()) glFinish();
+}
+
+Bitmap RenderPipeline::Screenshot() {
+    DrawFrame();
+    const Bitmap bottomUp = color.Picture()->Read();
+    Bitmap picture(bottomUp.size);
+    for (int y = 0; y < picture.size.y; ++y) std::copy_n(&bottomUp.At(0, picture.size.y - 1 - y), picture.size.x, &picture.At(0, y));
+    for (Color32& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+}  // namespace hexfief

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/Batch.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/ScreenPass.h"
+
+namespace hexfief {
+
+/// Draws a frame: `Global<RenderPipeline>()`. In order: meshes, edge smoothing, the world's sprites, screen passes
+/// around the colour grading, the overlay.
+class RenderPipeline {
+public:
+    /// Draws the game as it stands and, when there is a window, shows it.
+    void DrawFrame();
+    /// Draws a frame and returns its pixels.
+    Bitmap Screenshot();
+    /// Returns when the graphics processor has caught up: for timing a frame that no window shows.
+    void Finish() const;
+
+    /// Of the last frame drawn.
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    void Clear(const Color& background);
+    void DrawWorld(const ScreenContext& context);
+    void Grade(const ScreenContext& context);
+    void DrawOverlay();
+    /// Replaces the picture by what the shader makes of it.
+    void Filter(const ScreenContext& context, const Shader& shader, const Material& material);
+    void Present() const;
+
+    RenderTarget color;
+    RenderTarget spare;
+    std::shared_ptr<Texture> depth;
+    MeshPass meshes;
+    Batch batch;
+    int drawCalls = 0;
+};
+
+}  // namespace hexfief

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace hexfief {
+
+class Camera;
+class MeshRenderer;
+
+/// The volume that a view-projection matrix sees.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& viewProjection);
+    /// May say yes for a box just outside a corner. An empty box, which stands for "unknown", is seen.
+    bool Sees(const Bounds& bounds) const;
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
+/// Every enabled renderer: `Global<RenderScene>()`.
+class RenderScene {
+public:
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+
+    /// The meshes that belong to the camera's world, in or out of its view.
+    std::vector<MeshRenderer*> Meshes(const Camera& camera) const;
+    /// The renderers of the world pass in the camera's view, in drawing order.
+    std::vector<Renderer*> InView(const Camera& camera) const;
+    /// The renderers of the overlay pass in drawing order.
+    std::vector<Renderer*> Overlay() const;
+
+private:
+    struct Entry {
+        Renderer* renderer;
+        /// The same object, when it is a mesh.
+        MeshRenderer* mesh;
+        std::uint64_t serial;
+    };
+
+    std::vector<Entry> entries;
+    std::uint64_t nextSerial = 0;
+};
+
+}  // namespace hexfief
