@@ -3,9 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/Screen.h"
-#include "engine/render/Enabled.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Schema.h"
+#include "engine/render/Roster.h"
+#include "engine/scene/Scenes.h"
 
 namespace hexfief {
 namespace {
@@ -38,14 +37,14 @@ void Camera::Describe(Schema<Camera>& schema) {
     schema.Field("postProcessing", &Camera::postProcessing);
 }
 
-void Camera::OnEnable() { Enabled<Camera>::Add(this); }
+void Camera::OnEnable() { Roster<Camera>::Add(this); }
 
-void Camera::OnDisable() { Enabled<Camera>::Remove(this); }
+void Camera::OnDisable() { Roster<Camera>::Remove(this); }
 
-Camera* Camera::Main() { return Enabled<Camera>::Top(&Camera::depth); }
+Camera* Camera::Main() { return Roster<Camera>::Top(&Camera::depth); }
 
 bool Camera::SharesWorldWith(const Component& other) const {
-    return !ownSceneOnly || other.Object().GetScene() == Object().GetScene();
+    return !ownSceneOnly || Scenes::Of(other.Object()) == Scenes::Of(Object());
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {

@@ -41,7 +41,7 @@ public:
     float farClip = 300;
     Color backgroundColor{0.153f, 0.204f, 0.361f, 1};
     int depth = 0;
-    /// Sees only the renderers and lights of its own scene, for a scene that is loaded beside another.
+    /// Sees only the renderers, lights and virtual cameras of its own scene, for a scene that is loaded beside another.
     bool ownSceneOnly = false;
     /// Whether volumes and the effects they drive act on its picture.
     bool postProcessing = true;

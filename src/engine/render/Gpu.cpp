@@ -26,7 +26,7 @@ Gpu::Gpu() {
 
 bool Gpu::IsOpen() { return GlobalIfMade<Gpu>() != nullptr; }
 
-const Shader& Gpu::BuiltIn(std::string_view address) { return *Global<Assets>().Load<Shader>(address); }
+const Shader& Gpu::BuiltIn(std::string_view address) { return *Asset<Shader>(std::string(address)); }
 
 void Gpu::DrawScreen(const Shader& shader, const Material& material, int pass) {
     shader.Use(material, pass);

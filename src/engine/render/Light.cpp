@@ -1,8 +1,7 @@
 #include "engine/render/Light.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Enabled.h"
-#include "engine/scene/Schema.h"
+#include "engine/render/Roster.h"
 
 namespace hexfief {
 
@@ -16,13 +15,13 @@ void Light::Describe(Schema<Light>& schema) {
     schema.Field("shadowStrength", &Light::shadowStrength);
 }
 
-void Light::OnEnable() { Enabled<Light>::Add(this); }
+void Light::OnEnable() { Roster<Light>::Add(this); }
 
-void Light::OnDisable() { Enabled<Light>::Remove(this); }
+void Light::OnDisable() { Roster<Light>::Remove(this); }
 
 const Light* Light::Find(LightKind kind, const Camera& camera) {
     const Light* found = nullptr;
-    for (const Light* light : Enabled<Light>::All()) {
+    for (const Light* light : Roster<Light>::All()) {
         if (light->kind == kind && camera.SharesWorldWith(*light)) found = light;
     }
     return found;

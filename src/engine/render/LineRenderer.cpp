@@ -1,8 +1,6 @@
 #include "engine/render/LineRenderer.h"
 
 #include "engine/render/Batch.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Schema.h"
 
 namespace hexfief {
 namespace {

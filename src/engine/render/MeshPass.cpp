@@ -12,7 +12,6 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/GameObject.h"
 
 namespace hexfief {
 namespace {

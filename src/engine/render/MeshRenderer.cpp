@@ -1,7 +1,5 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Schema.h"
 
 namespace hexfief {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/Asset.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Renderer.h"
 
 namespace hexfief {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/assets/Assets.h"
+
 namespace hexfief {
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
@@ -11,6 +13,11 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     const Vec3 half = Extents();
     const Vec3 extents(glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z);
     return {center - extents, center + extents};
+}
+
+std::shared_ptr<const Model> Model::Load(const std::string& address) {
+    const auto bytes = Assets::ReadBytes(kKind, address);
+    return bytes ? std::make_shared<const Model>(FromBytes(*bytes)) : nullptr;
 }
 
 Model Model::FromBytes(std::string_view bytes) {

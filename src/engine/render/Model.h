@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +47,7 @@ struct ModelVertex {
 /// its back is not drawn. A field holds one as `Asset<Model>`.
 struct Model {
     static constexpr std::string_view kKind = "model";
+    static std::shared_ptr<const Model> Load(const std::string& address);
 
     std::vector<ModelVertex> vertices;
     std::vector<std::uint16_t> indices;

@@ -3,8 +3,6 @@
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteShape.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Schema.h"
 
 namespace hexfief {
 namespace {

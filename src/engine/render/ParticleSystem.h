@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/assets/Asset.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Enabled.h"
+#include "engine/render/Roster.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderScene.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr Color kInk{0.169f, 0.133f, 0.2f, 1};
 
 void RunPasses(RenderPassEvent event, const ScreenContext& context) {
-    for (ScreenPass* pass : Enabled<ScreenPass>::By(&ScreenPass::order)) {
+    for (ScreenPass* pass : Roster<ScreenPass>::By(&ScreenPass::order)) {
         if (pass->renderPassEvent == event) Guard([&] { pass->Execute(context); });
     }
 }

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/GameObject.h"
 
 namespace hexfief {
 namespace {

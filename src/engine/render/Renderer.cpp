@@ -3,8 +3,6 @@
 #include "engine/core/Global.h"
 #include "engine/render/Batch.h"
 #include "engine/render/RenderScene.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Schema.h"
 
 namespace hexfief {
 

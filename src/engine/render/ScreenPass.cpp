@@ -1,9 +1,8 @@
 #include "engine/render/ScreenPass.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Enabled.h"
+#include "engine/render/Roster.h"
 #include "engine/render/Gpu.h"
-#include "engine/scene/Schema.h"
 
 namespace hexfief {
 
@@ -33,8 +32,8 @@ void ScreenPass::Describe(Schema<ScreenPass>& schema) {
     schema.Field("order", &ScreenPass::order);
 }
 
-void ScreenPass::OnEnable() { Enabled<ScreenPass>::Add(this); }
+void ScreenPass::OnEnable() { Roster<ScreenPass>::Add(this); }
 
-void ScreenPass::OnDisable() { Enabled<ScreenPass>::Remove(this); }
+void ScreenPass::OnDisable() { Roster<ScreenPass>::Remove(this); }
 
 }  // namespace hexfief

@@ -4,7 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/core/Global.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Texture.h"
 
@@ -171,6 +171,13 @@ private:
     std::vector<Uniform> uniforms;
     std::vector<Block> blocks;
 };
+
+std::shared_ptr<const Shader> Shader::Load(const std::string& address) {
+    const auto stages = Assets::ReadData(kKind, address);
+    if (!stages) return nullptr;
+    return std::make_shared<const Shader>(
+        address, Source{stages->value("vertex", ""), stages->value("fragment", ""), stages->value("compute", "")});
+}
 
 Shader::Shader(std::string shaderName, Source shaderSource)
     : name(std::move(shaderName)), source(std::move(shaderSource)) {}

@@ -15,6 +15,7 @@ namespace hexfief {
 class Shader {
 public:
     static constexpr std::string_view kKind = "shader";
+    static std::shared_ptr<const Shader> Load(const std::string& address);
 
     struct Source {
         std::string vertex, fragment, compute;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -13,6 +14,8 @@ class Texture;
 /// A picture cut from an atlas page. A field holds one as `Asset<Sprite>`.
 struct Sprite {
     static constexpr std::string_view kKind = "sprite";
+    static std::shared_ptr<const Sprite> Load(const std::string& address);
+
     /// One unit of the world is this many UI units, which are also the units of a sprite's `size`.
     static constexpr float kUnitsPerWorldUnit = 100.0f;
 
@@ -30,6 +33,17 @@ struct Sprite {
 
     /// The texture coordinates of a point given as fractions from the bottom left.
     Vec2 Uv(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }
+};
+
+/// The sprites that were packed together. The address of the atlas NAME is "Atlas/NAME.spriteatlasv2".
+struct SpriteAtlas {
+    static constexpr std::string_view kKind = "atlas";
+    static std::shared_ptr<const SpriteAtlas> Load(const std::string& address);
+
+    /// Null for a sprite that is not in this atlas.
+    std::shared_ptr<const Sprite> GetSprite(const std::string& name) const;
+
+    std::vector<std::string> spriteNames;
 };
 
 }  // namespace hexfief

@@ -1,8 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/render/SpriteShape.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Schema.h"
 
 namespace hexfief {
 

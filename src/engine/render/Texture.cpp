@@ -1,6 +1,6 @@
 #include "engine/render/Texture.h"
 
-#include "engine/core/Global.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Gpu.h"
 
 namespace hexfief {
@@ -27,6 +27,10 @@ void WriteBound(const Bitmap& bitmap, Vec2i corner) {
 }
 
 }  // namespace
+
+std::shared_ptr<const Texture> Texture::Load(const std::string& address) {
+    return Assets::Exists(kKind, address) ? std::make_shared<const Texture>(Assets::PathOf(kKind, address)) : nullptr;
+}
 
 Texture::Texture(Vec2i textureSize, Format textureFormat) : format(textureFormat), size(textureSize) {}
 

@@ -12,6 +12,10 @@ namespace hexfief {
 /// A picture on the graphics processor. Nothing is sent there before the first use, so making one costs no context.
 class Texture {
 public:
+    /// A page of an atlas.
+    static constexpr std::string_view kKind = "texture";
+    static std::shared_ptr<const Texture> Load(const std::string& address);
+
     /// Shadow is a depth that shaders compare with instead of reading.
     enum class Format { Rgba, Depth, Shadow };
     enum class Filter { Linear, Point };

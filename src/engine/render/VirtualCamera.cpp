@@ -2,9 +2,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/core/Time.h"
-#include "engine/render/Enabled.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Schema.h"
+#include "engine/render/Roster.h"
 
 namespace hexfief {
 
@@ -23,9 +21,9 @@ void VirtualCamera::Describe(Schema<VirtualCamera>& schema) {
     schema.Field("noiseDegrees", &VirtualCamera::noiseDegrees);
 }
 
-void VirtualCamera::OnEnable() { Enabled<VirtualCamera>::Add(this); }
+void VirtualCamera::OnEnable() { Roster<VirtualCamera>::Add(this); }
 
-void VirtualCamera::OnDisable() { Enabled<VirtualCamera>::Remove(this); }
+void VirtualCamera::OnDisable() { Roster<VirtualCamera>::Remove(this); }
 
 void VirtualCamera::Track(bool isLive) {
     if (follow) {
@@ -46,22 +44,23 @@ Quat VirtualCamera::ShakenRotation() const {
 
 void CameraBrain::Describe(Schema<CameraBrain>& schema) { schema.Field("blendSeconds", &CameraBrain::blendSeconds); }
 
-void CameraBrain::OnEnable() { Enabled<CameraBrain>::Add(this); }
+void CameraBrain::OnEnable() { Roster<CameraBrain>::Add(this); }
 
 void CameraBrain::OnDisable() {
-    Enabled<CameraBrain>::Remove(this);
+    Roster<CameraBrain>::Remove(this);
     live = nullptr;
     blendLeft = 0;
 }
 
 void CameraBrain::UpdateAll() {
-    for (CameraBrain* brain : Enabled<CameraBrain>::All()) brain->Drive();
+    for (CameraBrain* brain : Roster<CameraBrain>::All()) brain->Drive();
 }
 
 VirtualCamera* CameraBrain::Leader() const {
+    const Ref<Camera> camera = Get<Camera>();
     VirtualCamera* leader = nullptr;
-    for (VirtualCamera* candidate : Enabled<VirtualCamera>::By(&VirtualCamera::priority)) {
-        if (candidate->Object().GetScene() == Object().GetScene()) leader = candidate;
+    for (VirtualCamera* candidate : Roster<VirtualCamera>::By(&VirtualCamera::priority)) {
+        if (!camera || camera->SharesWorldWith(*candidate)) leader = candidate;
     }
     return leader;
 }
@@ -92,7 +91,7 @@ void CameraBrain::Drive() {
     }
     Object().SetPosition(shown.position);
     Object().SetRotation(shown.rotation);
-    if (const auto camera = Object().GetComponent<Camera>()) camera->lens = shown.lens;
+    if (const auto camera = Get<Camera>()) camera->lens = shown.lens;
 }
 
 }  // namespace hexfief

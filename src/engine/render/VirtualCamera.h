@@ -36,7 +36,7 @@ private:
     float noiseTime = 0;
 };
 
-/// Moves the `Camera` on its object to the leading virtual camera of its scene, after all late updates. A change is
+/// Moves the `Camera` on its object to the leading virtual camera, after all late updates. A change of leader is
 /// blended, on unscaled time.
 class CameraBrain final : public Component {
 public:

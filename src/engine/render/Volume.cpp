@@ -1,7 +1,6 @@
 #include "engine/render/Volume.h"
 
-#include "engine/render/Enabled.h"
-#include "engine/scene/Schema.h"
+#include "engine/render/Roster.h"
 
 namespace hexfief {
 
@@ -14,14 +13,14 @@ void Volume::Describe(Schema<Volume>& schema) {
     schema.Field("profile", &Volume::profile);
 }
 
-void Volume::OnEnable() { Enabled<Volume>::Add(this); }
+void Volume::OnEnable() { Roster<Volume>::Add(this); }
 
-void Volume::OnDisable() { Enabled<Volume>::Remove(this); }
+void Volume::OnDisable() { Roster<Volume>::Remove(this); }
 
 GameObject& Volume::Profile() const { return profile ? *profile : Object(); }
 
 VolumeStack::VolumeStack() {
-    for (const Volume* volume : Enabled<Volume>::By(&Volume::priority)) {
+    for (const Volume* volume : Roster<Volume>::By(&Volume::priority)) {
         if (volume->weight > 0) layers.push_back({&volume->Profile(), volume->weight});
     }
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
 
 namespace hexfief {
 
@@ -36,7 +35,7 @@ public:
     template <class Effect, class T>
     T Blend(std::optional<T> Effect::* parameter, T value) const {
         for (const Layer& layer : layers) {
-            const auto effect = layer.profile->GetComponent<Effect>();
+            const auto effect = layer.profile->Get<Effect>();
             if (effect && (*effect).*parameter) value = Lerp(value, *((*effect).*parameter), layer.weight);
         }
         return value;
@@ -46,7 +45,7 @@ public:
     template <class Effect, class T>
     T Pick(std::optional<T> Effect::* parameter, T value) const {
         for (const Layer& layer : layers) {
-            const auto effect = layer.profile->GetComponent<Effect>();
+            const auto effect = layer.profile->Get<Effect>();
             if (effect && (*effect).*parameter) value = *((*effect).*parameter);
         }
         return value;

@@ -10,16 +10,16 @@ namespace hexfief {
 
 /// The enabled components of one kind, in the order of their enabling. Meant for kinds with few members.
 template <class T>
-class Enabled {
+class Roster {
 public:
-    static void Add(T* component) { Global<Enabled>().members.emplace_back(component); }
+    static void Add(T* component) { Global<Roster>().members.emplace_back(component); }
     static void Remove(const T* component) {
-        std::erase_if(Global<Enabled>().members, [&](const Ref<T>& member) { return !member || member == component; });
+        std::erase_if(Global<Roster>().members, [&](const Ref<T>& member) { return !member || member == component; });
     }
 
     static std::vector<T*> All() {
         std::vector<T*> all;
-        for (const Ref<T>& member : Global<Enabled>().members) {
+        for (const Ref<T>& member : Global<Roster>().members) {
             if (member) all.push_back(member.Ptr());
         }
         return all;

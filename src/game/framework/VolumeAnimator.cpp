@@ -1,0 +1,30 @@
+#include "game/framework/VolumeAnimator.h"
+
+#include "engine/core/Time.h"
+
+namespace hexfief {
+
+HEXFIEF_COMPONENT(VolumeAnimator);
+
+void VolumeAnimator::Describe(Schema<VolumeAnimator>& schema) {
+    schema.Field("duration", &VolumeAnimator::duration);
+    schema.Field("animationCurve", &VolumeAnimator::animationCurve);
+    schema.Field("volumeA", &VolumeAnimator::volumeA);
+    schema.Field("volumeB", &VolumeAnimator::volumeB);
+    schema.Field("blendVolume", &VolumeAnimator::blendVolume);
+}
+
+void VolumeAnimator::OnEnable() {
+    if (!volumeA) volumeA = Get<Volume>();
+    anim = 0;
+}
+
+void VolumeAnimator::OnUpdate() {
+    anim += Time::Delta();
+    const float t = duration > 0 ? anim / duration : 1;
+    volumeA->weight = animationCurve.Evaluate(blendVolume ? 1 - t : t);
+    if (blendVolume) volumeB->weight = animationCurve.Evaluate(t);
+    if (anim >= duration) SetEnabled(false);
+}
+
+}  // namespace hexfief
