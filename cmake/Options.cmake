@@ -15,6 +15,8 @@ endif()
 
 # The same seed must give the same game on every machine, so no fused multiply-add.
 add_compile_options(-pthread -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct)
+# The standard library's own stable_sort calls a function that it marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 add_link_options(-fuse-ld=lld)

@@ -6,6 +6,10 @@
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
+#include "bake/Baker.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
 namespace hexfief {
 namespace {
 
@@ -31,7 +35,9 @@ Bitmap Painted(Vec2i size, Draw draw) {
         const std::uint32_t word = *words++;
         const std::uint32_t alpha = word >> 24;
         if (alpha == 0) continue;
-        const auto straight = [&](int shift) { return static_cast<std::uint8_t>(((word >> shift & 255) * 255 + alpha / 2) / alpha); };
+        const auto straight = [&](int shift) {
+            return static_cast<std::uint8_t>(((word >> shift & 255) * 255 + alpha / 2) / alpha);
+        };
         pixel = {straight(16), straight(8), straight(0), static_cast<std::uint8_t>(alpha)};
     }
     return bitmap;
@@ -41,8 +47,8 @@ Bitmap Painted(Vec2i size, Draw draw) {
 void DrawFitted(cairo_t* cairo, Bitmap bitmap, Vec2 corner, float side) {
     bitmap.Premultiply();
     for (Color32& pixel : bitmap.pixels) std::swap(pixel.r, pixel.b);
-    const auto source = Owned(cairo_image_surface_create_for_data(&bitmap.pixels[0].r, CAIRO_FORMAT_ARGB32, bitmap.size.x,
-                                                                  bitmap.size.y, bitmap.size.x * 4),
+    const auto source = Owned(cairo_image_surface_create_for_data(&bitmap.pixels[0].r, CAIRO_FORMAT_ARGB32,
+                                                                  bitmap.size.x, bitmap.size.y, bitmap.size.x * 4),
                               &cairo_surface_destroy);
     const float scale = std::min(1.0f, side / static_cast<float>(std::max(bitmap.size.x, bitmap.size.y)));
     const Vec2 at = corner + glm::floor((side - Vec2(bitmap.size) * scale) / 2.0f);
@@ -74,10 +80,12 @@ Vec2i PackInto(std::vector<stbrp_rect>& boxes, Vec2i area) {
 Bitmap RasterizeSvg(const std::string& svg, const std::filesystem::path& base, Vec2i size) {
     GError* error = nullptr;
     const auto fail = [&] { throw std::runtime_error(Owned(error, &g_error_free)->message); };
-    const auto stream = Owned(g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr), &g_object_unref);
+    const auto stream =
+        Owned(g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr), &g_object_unref);
     const auto file = Owned(g_file_new_for_path(base.c_str()), &g_object_unref);
-    const auto handle = Owned(rsvg_handle_new_from_stream_sync(stream.get(), file.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error),
-                              &g_object_unref);
+    const auto handle =
+        Owned(rsvg_handle_new_from_stream_sync(stream.get(), file.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error),
+              &g_object_unref);
     if (!handle) fail();
     return Painted(size, [&](cairo_t* cairo) {
         const RsvgRectangle viewport{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};
@@ -103,7 +111,8 @@ Packing Pack(std::span<const Vec2i> sizes) {
     }
     // A page is about square, and grows past its limit only for a box that is larger still.
     const int limit = kLargestPage / kCell;
-    const Vec2i page = glm::max(largest, Vec2i(std::min(limit, CeilToInt(std::sqrt(static_cast<float>(area)) * 1.05f)), limit));
+    const Vec2i page =
+        glm::max(largest, Vec2i(std::min(limit, CeilToInt(std::sqrt(static_cast<float>(area)) * 1.05f)), limit));
 
     Packing packing;
     packing.places.resize(sizes.size());
@@ -132,6 +141,33 @@ std::vector<Bitmap> ComposePages(std::span<const Picture> pictures, const Packin
         }
     }
     return pages;
+}
+
+void WriteAtlas(BakeJob& job, const std::string& name, std::span<const Picture> pictures) {
+    std::vector<Vec2i> sizes;
+    for (const Picture& picture : pictures) sizes.push_back(picture.bitmap.size);
+    const Packing packing = Pack(sizes);
+    const auto pageAddress = [&](size_t page) { return fmt::format("{}-{}.png", name, page); };
+    const std::vector<Bitmap> pages = ComposePages(pictures, packing);
+    for (size_t page = 0; page < pages.size(); ++page)
+        job.Write(Texture::kKind, pageAddress(page), pages[page].ToPng());
+
+    Json names = Json::array();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const Picture& picture = pictures[i];
+        const auto [page, corner] = packing.places[i];
+        const Vec2 topLeft = Vec2(corner) / Vec2(pages[page].size);
+        const Vec2 bottomRight = Vec2(corner + sizes[i]) / Vec2(pages[page].size);
+        const Vec2 size = Vec2(sizes[i]) / picture.scale;
+        job.WriteData(Sprite::kKind, picture.name,
+                      {{"page", pageAddress(page)},
+                       {"uv", {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y}},
+                       {"size", {size.x, size.y}},
+                       {"pivot", {picture.pivot.x, picture.pivot.y}},
+                       {"border", {picture.border.x, picture.border.y, picture.border.z, picture.border.w}}});
+        names.push_back(picture.name);
+    }
+    job.WriteData(SpriteAtlas::kKind, "Atlas/" + name + ".spriteatlasv2", names);
 }
 
 Bitmap ContactSheet(std::span<const Picture> pictures) {

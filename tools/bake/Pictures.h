@@ -9,6 +9,8 @@
 
 namespace hexfief {
 
+class BakeJob;
+
 /// A sprite on its way into an atlas. The colours are straight, not premultiplied.
 struct Picture {
     std::string name;
@@ -42,6 +44,9 @@ Packing Pack(std::span<const Vec2i> sizes);
 
 /// The pages of a packing, each picture surrounded by copies of its edge pixels.
 std::vector<Bitmap> ComposePages(std::span<const Picture> pictures, const Packing& packing);
+
+/// Packs the pictures into pages, and writes those, a sprite for each picture, and the atlas of that name.
+void WriteAtlas(BakeJob& job, const std::string& name, std::span<const Picture> pictures);
 
 /// A grid of the pictures with their names, for a person to look over.
 Bitmap ContactSheet(std::span<const Picture> pictures);

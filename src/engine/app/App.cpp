@@ -5,6 +5,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/Storage.h"
@@ -15,15 +20,30 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kSeededCalendar = std::chrono::sys_days(2025y / 6 / 1) + 9h;
+/// While minimised the loop only listens for the window's return.
+constexpr int kMinimisedFrameRate = 10;
+
+struct TargetFrameRate {
+    int framesPerSecond = 60;
+};
+
+void ConfigureWindow(const AppOptions& options) {
+    Global<Window>().Configure({.title = Assets::Setting("title"),
+                                .size = options.size,
+                                .fullscreen = options.fullscreen,
+                                .offscreen = options.headless});
+}
 
 }  // namespace
 
 App::GlobalsScope::~GlobalsScope() { ResetGlobals(); }
 
-App::App(const AppOptions& options) {
-    Global<AppOptions>() = options;
+App::App(const AppOptions& given) {
+    AppOptions& options = Global<AppOptions>() = given;
     Assets::SetRoot(options.contentDir.empty() ? ProgramFolder().parent_path() / "share/hexfief" : options.contentDir);
+    if (options.dataDir.empty()) options.dataDir = Device::UserDataFolder(Assets::Setting("dataFolder"));
     Global<Storage>().Open(options.dataDir, Assets::Setting("savePassword").get<std::string>());
+    ConfigureWindow(options);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.seed) Calendar::Set(kSeededCalendar);
 }
@@ -35,11 +55,31 @@ App::~App() {
 
 const AppOptions& App::Options() { return Global<AppOptions>(); }
 
-void App::Run() {}
+std::string App::DeviceLanguage() { return Options().language.empty() ? Device::Language() : Options().language; }
 
-void App::Frame(float seconds, bool /*draw*/) {
+void App::SetTargetFrameRate(int framesPerSecond) { Global<TargetFrameRate>() = {framesPerSecond}; }
+
+void App::Run() {
+    Window& window = Global<Window>();
+    for (FramePacer pacer; !window.WantsQuit();) {
+        const float seconds = pacer.Wait(paused ? kMinimisedFrameRate : Global<TargetFrameRate>().framesPerSecond);
+        window.PumpEvents();
+        SetPaused(window.IsMinimised());
+        if (!paused) Frame(seconds, true);
+    }
+}
+
+void App::Resize(Vec2i size) {
+    Global<AppOptions>().size = size;
+    ConfigureWindow(Options());
+}
+
+Bitmap App::Screenshot() { return Global<RenderPipeline>().Screenshot(); }
+
+void App::Frame(float seconds, bool draw) {
     World& world = Global<World>();
     Time::Advance(seconds);
+    Global<Input>().BeginFrame();
     Scenes::Step();
     Assets::RunDeferred();
 
@@ -49,6 +89,7 @@ void App::Frame(float seconds, bool /*draw*/) {
     world.Update();
     Global<Scheduler>().Step();
     world.LateUpdate();
+    if (draw) Global<RenderPipeline>().DrawFrame();
 
     Global<Scheduler>().EndFrame();
     world.DestroyDoomed();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
 
 namespace hexfief {
 
@@ -37,12 +38,22 @@ public:
 
     static const AppOptions& Options();
 
+    /// The player's language as a two-letter code: the option's, or else the device's.
+    static std::string DeviceLanguage();
+    /// The most frames a second that `Run` makes.
+    static void SetTargetFrameRate(int framesPerSecond);
+
     /// Runs frames in real time until the window is closed.
     void Run();
     /// One frame of that length.
     void Frame(float seconds = kFrameSeconds, bool draw = false);
     /// Going to the background, and coming back.
     void SetPaused(bool paused);
+
+    /// Gives a headless app another screen.
+    void Resize(Vec2i size);
+    /// Draws the game as it stands; no time passes.
+    Bitmap Screenshot();
 
 private:
     /// Last to go, also when the constructor throws.

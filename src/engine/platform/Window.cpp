@@ -14,12 +14,15 @@ namespace {
 constexpr Vec2i kSmallestSize{640, 360};
 
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Enter},
-    {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_TAB, Key::Tab}, {SDL_SCANCODE_LSHIFT, Key::Shift},
-    {SDL_SCANCODE_RSHIFT, Key::Shift}, {SDL_SCANCODE_LEFT, Key::Left}, {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_UP, Key::Up}, {SDL_SCANCODE_DOWN, Key::Down}, {SDL_SCANCODE_W, Key::W}, {SDL_SCANCODE_A, Key::A},
-    {SDL_SCANCODE_S, Key::S}, {SDL_SCANCODE_D, Key::D}, {SDL_SCANCODE_Q, Key::Q}, {SDL_SCANCODE_E, Key::E},
-    {SDL_SCANCODE_F, Key::F},
+    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_TAB, Key::Tab},       {SDL_SCANCODE_LSHIFT, Key::Shift},
+    {SDL_SCANCODE_RSHIFT, Key::Shift},  {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},   {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},     {SDL_SCANCODE_W, Key::W},
+    {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_D, Key::D},           {SDL_SCANCODE_Q, Key::Q},
+    {SDL_SCANCODE_E, Key::E},           {SDL_SCANCODE_F, Key::F},
 };
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
@@ -71,7 +74,8 @@ void Window::Open() {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) Fail("OpenGL ES 3.1 is not available");
     if (options.offscreen) return;
@@ -144,7 +148,8 @@ void Window::OnInputEvent(const SDL_Event& event) const {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             for (const auto& [code, key] : kKeys) {
-                if (code == event.key.keysym.scancode && !event.key.repeat) input.FeedKey(key, event.type == SDL_KEYDOWN);
+                if (code == event.key.keysym.scancode && !event.key.repeat)
+                    input.FeedKey(key, event.type == SDL_KEYDOWN);
             }
             break;
         default: break;

@@ -66,7 +66,8 @@ void Batch::AddQuads(const Texture* texture, std::span<const BatchVertex> added)
 }
 
 void Batch::PushClip(const Rect& box) {
-    clips.push_back(clips.empty() ? box : Rect{glm::max(box.min, clips.back().min), glm::min(box.max, clips.back().max)});
+    clips.push_back(clips.empty() ? box
+                                  : Rect{glm::max(box.min, clips.back().min), glm::min(box.max, clips.back().max)});
 }
 
 void Batch::PopClip() { clips.pop_back(); }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/Files.h"
+
 namespace hexfief {
 namespace {
 
@@ -35,12 +37,21 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
     return bitmap;
 }
 
-void Bitmap::SavePng(const std::filesystem::path& file) const {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+std::string Bitmap::ToPng() const {
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.write = [](SDL_RWops* self, const void* data, size_t itemSize, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), itemSize * count);
+        return count;
+    };
     const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), size.x, size.y, 32,
                                                                 size.x * 4, SDL_PIXELFORMAT_RGBA32),
                              &SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail(file);
+    if (!surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) Fail("PNG");
+    return bytes;
 }
+
+void Bitmap::SavePng(const std::filesystem::path& file) const { WriteFile(absolute(file), ToPng()); }
 
 }  // namespace hexfief

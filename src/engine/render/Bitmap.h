@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -38,6 +39,8 @@ struct Bitmap {
     /// Multiplies each colour by its alpha, the form in which the batch expects its textures.
     void Premultiply();
 
+    /// The bytes of a PNG file.
+    std::string ToPng() const;
     /// Both throw, naming the file and the cause.
     static Bitmap LoadPng(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;

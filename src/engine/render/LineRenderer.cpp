@@ -45,7 +45,8 @@ void LineRenderer::Draw(Batch& batch) {
         const Color color = SampleKeys(gradient, reached[i] / reached.back(), kWhite);
         for (const auto& [across, alpha] : kProfile) {
             if (i > 0 && across != kProfile[0].first) {
-                for (const int back : {0, 1, 5, 0, 5, 4}) indices.push_back(static_cast<std::uint16_t>(vertices.size() - back));
+                for (const int back : {0, 1, 5, 0, 5, 4})
+                    indices.push_back(static_cast<std::uint16_t>(vertices.size() - back));
             }
             vertices.push_back({path[i] + side * across, Vec2(0), {.color = color.WithAlpha(color.a * alpha)}});
         }

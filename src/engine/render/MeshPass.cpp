@@ -193,7 +193,8 @@ void MeshPass::DrawGroups(const Groups& groups, bool water) {
             glBindVertexBuffer(0, mesh.buffers[0], 0, sizeof(ModelVertex));
             glBindVertexBuffer(1, instanceBuffer, static_cast<GLintptr>(first * sizeof(Instance)), sizeof(Instance));
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.buffers[1]);
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(instances.size()));
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                    static_cast<GLsizei>(instances.size()));
             ++Global<Gpu>().drawCalls;
         }
         first += instances.size();

@@ -1,6 +1,5 @@
 #include "engine/render/MeshRenderer.h"
 
-
 namespace hexfief {
 
 HEXFIEF_COMPONENT(MeshRenderer);
@@ -13,6 +12,8 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
     schema.Field("castShadows", &MeshRenderer::castShadows);
 }
 
-Bounds MeshRenderer::WorldBounds() const { return model ? model->bounds.Transformed(Object().WorldMatrix()) : Bounds{}; }
+Bounds MeshRenderer::WorldBounds() const {
+    return model ? model->bounds.Transformed(Object().WorldMatrix()) : Bounds{};
+}
 
 }  // namespace hexfief

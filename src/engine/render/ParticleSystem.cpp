@@ -150,7 +150,8 @@ void ParticleSystem::Draw(Batch& batch) {
             const Vec3 heading(space * Vec4(particle.velocity, 0));
             turn += std::atan2(glm::dot(heading, up), glm::dot(heading, right));
         }
-        const Vec2 axis = Vec2(std::cos(turn), std::sin(turn)) * (particle.size * scale * SampleKeys(sizeOverLife, life, 1.0f));
+        const Vec2 axis =
+            Vec2(std::cos(turn), std::sin(turn)) * (particle.size * scale * SampleKeys(sizeOverLife, life, 1.0f));
         quad.matrix[0] = Vec4(right * axis.x + up * axis.y, 0);
         quad.matrix[1] = Vec4(up * axis.x - right * axis.y, 0);
         quad.matrix[3] = space * Vec4(particle.position, 1);

@@ -6,10 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Roster.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/Roster.h"
 
 namespace hexfief {
 namespace {
@@ -29,7 +29,8 @@ void RenderPipeline::DrawFrame() {
     Gpu& gpu = Global<Gpu>();
     gpu.drawCalls = 0;
     color.Resize(Global<Window>().Size());
-    if (!depth || depth->Size() != color.Size()) depth = std::make_shared<Texture>(color.Size(), Texture::Format::Depth);
+    if (!depth || depth->Size() != color.Size())
+        depth = std::make_shared<Texture>(color.Size(), Texture::Format::Depth);
 
     if (const Camera* camera = Camera::Main()) {
         const VolumeStack volumes;
@@ -132,7 +133,8 @@ Bitmap RenderPipeline::Screenshot() {
     DrawFrame();
     const Bitmap bottomUp = color.Picture()->Read();
     Bitmap picture(bottomUp.size);
-    for (int y = 0; y < picture.size.y; ++y) std::copy_n(&bottomUp.At(0, picture.size.y - 1 - y), picture.size.x, &picture.At(0, y));
+    for (int y = 0; y < picture.size.y; ++y)
+        std::copy_n(&bottomUp.At(0, picture.size.y - 1 - y), picture.size.x, &picture.At(0, y));
     for (Color32& pixel : picture.pixels) pixel.a = 255;
     return picture;
 }

@@ -68,7 +68,8 @@ std::vector<Renderer*> RenderScene::InView(const Camera& camera) const {
         if (mesh || renderer->pass != RenderPass::World || !camera.SharesWorldWith(*renderer)) continue;
         Guard([&] {
             if (!frustum.Sees(renderer->WorldBounds())) return;
-            ranked.push_back({renderer->sortingOrder, -glm::dot(renderer->Object().Position(), forward), serial, renderer});
+            ranked.push_back(
+                {renderer->sortingOrder, -glm::dot(renderer->Object().Position(), forward), serial, renderer});
         });
     }
     return InOrder(std::move(ranked));

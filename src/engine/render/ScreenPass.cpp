@@ -1,8 +1,8 @@
 #include "engine/render/ScreenPass.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Roster.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/Roster.h"
 
 namespace hexfief {
 
@@ -16,8 +16,8 @@ void ScreenContext::Blit(const RenderTarget& source, RenderTarget& target, const
 void ScreenContext::Copy(const RenderTarget& source, RenderTarget& target, Texture::Filter filter) const {
     target.Bind();
     Global<Gpu>().BindForReading(*source.Picture());
-    glBlitFramebuffer(0, 0, source.Size().x, source.Size().y, 0, 0, target.Size().x, target.Size().y, GL_COLOR_BUFFER_BIT,
-                      filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, source.Size().x, source.Size().y, 0, 0, target.Size().x, target.Size().y,
+                      GL_COLOR_BUFFER_BIT, filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR);
 }
 
 void ScreenContext::Blend(const Shader& shader, const Material& material, int pass) const {

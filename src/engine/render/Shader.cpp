@@ -31,11 +31,13 @@ public:
     Program(const std::string& name, const Source& source, int pass) {
         Global<Gpu>();
         id = glCreateProgram();
-        const std::pair<GLenum, const std::string&> stages[] = {
-            {GL_VERTEX_SHADER, source.vertex}, {GL_FRAGMENT_SHADER, source.fragment}, {GL_COMPUTE_SHADER, source.compute}};
+        const std::pair<GLenum, const std::string&> stages[] = {{GL_VERTEX_SHADER, source.vertex},
+                                                                {GL_FRAGMENT_SHADER, source.fragment},
+                                                                {GL_COMPUTE_SHADER, source.compute}};
         std::string log;
         for (const auto& [stage, text] : stages) {
-            if (!text.empty()) log += Attach(stage, fmt::format("{}#define PASS {}\n#line 1\n{}", kPreamble, pass, text));
+            if (!text.empty())
+                log += Attach(stage, fmt::format("{}#define PASS {}\n#line 1\n{}", kPreamble, pass, text));
         }
         glLinkProgram(id);
         if (!Parameter(GL_LINK_STATUS)) {
@@ -163,7 +165,8 @@ private:
                 glActiveTexture(GL_TEXTURE0 + uniform.unit);
                 return glBindTexture(GL_TEXTURE_2D, name);
             }
-            case GL_IMAGE_2D: return glBindImageTexture(uniform.unit, texture(), 0, GL_FALSE, 0, GL_READ_WRITE, GL_RGBA8);
+            case GL_IMAGE_2D:
+                return glBindImageTexture(uniform.unit, texture(), 0, GL_FALSE, 0, GL_READ_WRITE, GL_RGBA8);
             default: throw std::runtime_error("[Shader] A material cannot hold the type of " + uniform.name);
         }
     }

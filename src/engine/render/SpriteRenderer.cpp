@@ -17,7 +17,9 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
     schema.Field("silhouette", &SpriteRenderer::silhouette);
 }
 
-Vec2 SpriteRenderer::Size() const { return size ? *size : sprite ? sprite->size / Sprite::kUnitsPerWorldUnit : Vec2(0); }
+Vec2 SpriteRenderer::Size() const {
+    return size ? *size : sprite ? sprite->size / Sprite::kUnitsPerWorldUnit : Vec2(0);
+}
 
 Rect SpriteRenderer::Box() const {
     const Vec2 extent = Size() * Vec2(flipX ? -1 : 1, 1);
@@ -30,7 +32,8 @@ Bounds SpriteRenderer::WorldBounds() const {
     if (!sprite) return {position, position};
     const Rect box = Box();
     if (!billboard) {
-        return Bounds{Vec3(glm::min(box.min, box.max), 0), Vec3(glm::max(box.min, box.max), 0)}.Transformed(Object().WorldMatrix());
+        return Bounds{Vec3(glm::min(box.min, box.max), 0), Vec3(glm::max(box.min, box.max), 0)}.Transformed(
+            Object().WorldMatrix());
     }
     const float reach = glm::length(glm::max(glm::abs(box.min), glm::abs(box.max)) * Vec2(Object().WorldScale()));
     return {position - reach, position + reach};

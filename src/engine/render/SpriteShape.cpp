@@ -63,7 +63,8 @@ void SpriteShape::DrawArc(Batch& batch, float start, float sweep) const {
     // A fan with a spoke to each corner of the box that the arc passes.
     for (float from = std::min(start, start + sweep); from < end;) {
         const float to = std::min(end, 45 + 90 * (std::floor((from - 45) / 90 + 1e-4f) + 1));
-        const BatchVertex wedge[] = {VertexAt(*this, Vec2(0.5f)), VertexAt(*this, RimAt(from)), VertexAt(*this, RimAt(to))};
+        const BatchVertex wedge[] = {VertexAt(*this, Vec2(0.5f)), VertexAt(*this, RimAt(from)),
+                                     VertexAt(*this, RimAt(to))};
         static constexpr std::uint16_t kCorners[] = {0, 1, 2};
         batch.Add(TextureOf(*this), wedge, kCorners);
         from = to;

@@ -28,7 +28,8 @@ void VirtualCamera::OnDisable() { Roster<VirtualCamera>::Remove(this); }
 void VirtualCamera::Track(bool isLive) {
     if (follow) {
         // Within `followDamping` seconds all but a hundredth of the gap is closed.
-        const float closed = isLive && followDamping > 0 ? 1 - std::pow(0.01f, Time::UnscaledDelta() / followDamping) : 1;
+        const float closed =
+            isLive && followDamping > 0 ? 1 - std::pow(0.01f, Time::UnscaledDelta() / followDamping) : 1;
         Object().SetPosition(Lerp(Object().Position(), follow->Position() + followOffset, closed));
     }
     if (lookAt) Object().SetRotation(LookRotation(lookAt->Position() - Object().Position()));
@@ -85,7 +86,8 @@ void CameraBrain::Drive() {
     if (wasLive) blendLeft = std::max(0.0f, blendLeft - Time::UnscaledDelta());
     if (blendLeft > 0) {
         const float t = Evaluate(Ease::InOutSine, 1 - blendLeft / blendSeconds);
-        shown = {Lerp(blendStart.position, shown.position, t), glm::slerp(blendStart.rotation, shown.rotation, t),
+        shown = {Lerp(blendStart.position, shown.position, t),
+                 glm::slerp(blendStart.rotation, shown.rotation, t),
                  {Lerp(blendStart.lens.fieldOfView, shown.lens.fieldOfView, t),
                   Lerp(blendStart.lens.orthographicSize, shown.lens.orthographicSize, t)}};
     }

@@ -52,7 +52,8 @@ void ORVAPostProcessFeature::Execute(const ScreenContext& context) {
         RunOnePass(context, *radialBlur, material, radial.downsample);
     }
     if (const TransitionBurn::Settings burn(context.volumes); burn.IsActive() && transitionBurn) {
-        material.SetVector("_TransitionBurn_Params1", {burn.intensity, burn.isInverted, burn.isOnFire, burn.smoothness});
+        material.SetVector("_TransitionBurn_Params1",
+                           {burn.intensity, burn.isInverted, burn.isOnFire, burn.smoothness});
         material.SetColor("_TransitionBurn_Params2", burn.fireColor);
         material.SetTexture("_TransitionBurn_NoiseTex", burn.noiseTex.Shared());
         RunOnePass(context, *transitionBurn, material, burn.downsample);

@@ -61,7 +61,8 @@ void TransitionBurn::Describe(Schema<TransitionBurn>& schema) {
     schema.Field("noiseTex", &TransitionBurn::noiseTex);
 }
 
-TransitionBurn::Settings::Settings(const VolumeStack& volumes) : ScreenEffectSettings(Common<TransitionBurn>(volumes, 2)) {
+TransitionBurn::Settings::Settings(const VolumeStack& volumes)
+    : ScreenEffectSettings(Common<TransitionBurn>(volumes, 2)) {
     isInverted = volumes.Pick(&TransitionBurn::isInverted, isInverted);
     isOnFire = volumes.Pick(&TransitionBurn::isOnFire, isOnFire);
     smoothness = Clamp01(volumes.Pick(&TransitionBurn::smoothness, smoothness));

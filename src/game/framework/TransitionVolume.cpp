@@ -25,7 +25,8 @@ void TransitionVolume::Play(float weightFrom, float weightTo, float duration, Ea
 
 Tween TransitionVolume::Fade(float weightFrom, float weightTo, float duration) {
     KillTweens(*volume);
-    return TweenValue(*volume, weightFrom, weightTo, duration, [target = volume](float weight) { target->weight = weight; });
+    return TweenValue(*volume, weightFrom, weightTo, duration,
+                      [target = volume](float weight) { target->weight = weight; });
 }
 
 }  // namespace hexfief
