@@ -81,6 +81,11 @@ std::string RowSchema::AssetPath() const { return "TableBinary/" + std::string(f
 
 std::string_view RowSchema::Name() const { return file.substr(0, file.rfind("Data")); }
 
+const FieldSchema* RowSchema::FindField(std::string_view name) const {
+    const auto found = std::ranges::find(fields, name, &FieldSchema::name);
+    return found == fields.end() ? nullptr : &*found;
+}
+
 std::span<const RowSchema> RowSchemas() {
     static const auto schemas =
         SchemasOf<ActiveSkillDataRow, AffinityDataRow, BuildingDataRow, CombatMapDataRow, CombatUnitDataRow,

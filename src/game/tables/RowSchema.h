@@ -37,6 +37,8 @@ struct RowSchema {
     std::string AssetPath() const;
     /// "Hero": the table's name in content/tables and in references to its rows.
     std::string_view Name() const;
+    /// Null for an unknown name.
+    const FieldSchema* FindField(std::string_view name) const;
 };
 
 /// Every row type, in the order in which the tables load.
