@@ -77,7 +77,6 @@ std::vector<RowSchema> SchemasOf() {
 
 }  // namespace
 
-std::string RowSchema::AssetPath() const { return "TableBinary/" + std::string(file); }
 
 std::string_view RowSchema::Name() const { return file.substr(0, file.rfind("Data")); }
 

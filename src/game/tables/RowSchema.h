@@ -33,8 +33,6 @@ struct RowSchema {
     std::shared_ptr<IRow> (*makeRow)();
     std::unique_ptr<ITable> (*makeTable)();
 
-    /// Where the table is among the baked files: "TableBinary/HeroData".
-    std::string AssetPath() const;
     /// "Hero": the table's name in content/tables and in references to its rows.
     std::string_view Name() const;
     /// Null for an unknown name.

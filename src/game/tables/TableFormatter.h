@@ -5,6 +5,10 @@
 /// The bytes of a table file; docs/tables.md draws the layout.
 namespace hexfief::TableFormatter {
 
+/// The kind of asset that a table file is; its address is `RowSchema::file`.
+inline constexpr std::string_view kKind = "TableBinary";
+inline constexpr std::string_view kKeySetting = "tableKey";
+
 /// Scrambles plain bytes and unscrambles scrambled ones. An empty key changes nothing.
 std::string Scramble(std::string bytes, std::string_view key);
 

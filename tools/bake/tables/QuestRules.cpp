@@ -5,11 +5,6 @@
 namespace hexfief {
 namespace {
 
-template <class Row>
-void NeedFigure(TableSet& set, const QuestDataRow* quest, const std::string& id) {
-    set.NeedRow<Row>(quest, id);
-}
-
 void CheckNumber(TableSet& set, const QuestDataRow* quest, NamedEnum auto type, const std::string& figure) {
     set.Expect(quest, ParseInt(figure).has_value(), Format("{0} needs a whole number", type));
 }
@@ -20,14 +15,14 @@ void CheckCondition(TableSet& set, const QuestDataRow* quest, const QuestConditi
     if (type >= OwnKnight && type <= OwnMerchant) return;
     switch (type) {
         case None: return;
-        case CompleteQuest: return NeedFigure<QuestDataRow>(set, quest, figure);
+        case CompleteQuest: return void(set.NeedRow<QuestDataRow>(quest, figure));
         case OwnHero:
-        case NotOwnHero: return NeedFigure<HeroDataRow>(set, quest, figure);
+        case NotOwnHero: return void(set.NeedRow<HeroDataRow>(quest, figure));
         case OwnUnit:
         case NotOwnUnit:
         case OwnUnitSquad:
-        case NotOwnUnitSquad: return NeedFigure<CombatUnitDataRow>(set, quest, figure);
-        case BattleVictorySquad: return NeedFigure<EnemyTroopDataRow>(set, quest, figure);
+        case NotOwnUnitSquad: return void(set.NeedRow<CombatUnitDataRow>(quest, figure));
+        case BattleVictorySquad: return void(set.NeedRow<EnemyTroopDataRow>(quest, figure));
         case DayNight: return set.Expect(quest, figure == "day" || figure == "night", "DayNight needs day or night");
         case HexType: {
             const auto matches = [&](const auto* terrain) { return Contains(terrain->id, condition.figure); };
@@ -43,7 +38,7 @@ void CheckResult(TableSet& set, const QuestDataRow* quest, const QuestResult& re
     if (!count.empty()) CheckNumber(set, quest, type, count);
     if (type >= OwnKnight && type <= OwnMerchant) return;
     if ((type >= AppearNeutGold && type <= DispearNeutIron) || (type >= AppearMfgNeutGold && type <= AppearMfgNeutIron)) {
-        return NeedFigure<BuildingDataRow>(set, quest, figure);
+        return void(set.NeedRow<BuildingDataRow>(quest, figure));
     }
     switch (type) {
         case None:
@@ -51,13 +46,13 @@ void CheckResult(TableSet& set, const QuestDataRow* quest, const QuestResult& re
         case GetRandomUnit:
         case GetSpellCardRandom:
         case GetPassiveRandom: return;
-        case GetHero: return NeedFigure<HeroDataRow>(set, quest, figure);
-        case MonsterInvade: return NeedFigure<MonsterDataRow>(set, quest, figure);
-        case GetUnit: return NeedFigure<CombatUnitDataRow>(set, quest, figure);
+        case GetHero: return void(set.NeedRow<HeroDataRow>(quest, figure));
+        case MonsterInvade: return void(set.NeedRow<MonsterDataRow>(quest, figure));
+        case GetUnit: return void(set.NeedRow<CombatUnitDataRow>(quest, figure));
         case GetSpellCard:
-        case LostSpellCard: return NeedFigure<SpellcardDataRow>(set, quest, figure);
-        case GetPassive: return NeedFigure<PassiveSkillDataRow>(set, quest, figure);
-        case StageClear: return NeedFigure<StageDataRow>(set, quest, figure);
+        case LostSpellCard: return void(set.NeedRow<SpellcardDataRow>(quest, figure));
+        case GetPassive: return void(set.NeedRow<PassiveSkillDataRow>(quest, figure));
+        case StageClear: return void(set.NeedRow<StageDataRow>(quest, figure));
         case GetSpellCardRandomTier: {
             const auto isOfGrade = [&](const auto* card) {
                 return EnumName(card->grade) == result.figure && card->id != "spell_001";
@@ -124,12 +119,13 @@ void CheckTutorial(TableSet& set) {
         set.Expect(step, step->index == steps[step->group]++, "a group's indexes must count up from 0");
         set.Expect(step, std::abs(step->fingerDirection) == 1, "fingerDirection must be 1 or -1");
         if (!step->dialogId.empty()) set.NeedRow<FTUETextRow>(step, step->dialogId);
-        set.Provide(step, "tutorial step", Format("{0}.{1}", step->group, step->index));
     }
     // The screens start these groups by number, group 6 at its second step.
-    for (const char* step : {"1.0", "2.0", "3.0", "4.0", "5.0", "6.1", "7.0", "8.0", "9.0", "10.0", "11.0", "70.0", "90.0"}) {
-        set.Need(nullptr, "tutorial step", step);
+    std::vector<std::string> missing;
+    for (const int group : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 70, 90}) {
+        if (steps[group] < (group == 6 ? 2 : 1)) missing.push_back(ToText(group));
     }
+    set.Expect(nullptr, missing.empty(), "FTUE lacks steps of the groups " + Join(missing, ", "));
     for (const auto* line : set.Rows<FTUETextRow>()) {
         if (!line->questStartNpcImage.empty()) set.NeedSprites(line, {line->questStartNpcImage});
     }
