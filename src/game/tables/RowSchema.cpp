@@ -42,13 +42,14 @@ To Convert(From value) {
 }
 
 template <class Row, class Type>
-FieldSchema Describe(RowField<Row, Type> field) {
+Column Describe(RowField<Row, Type> field) {
     using As = Stored<Type>::As;
     const auto member = field.member;
-    return {
-        field.name, As{}, Stored<Type>::Names(),
-        [member](const IRow& row) -> Cell { return Convert<As>(static_cast<const Row&>(row).*member); },
-        [member](IRow& row, Cell&& cell) { static_cast<Row&>(row).*member = Convert<Type>(std::get<As>(std::move(cell))); }};
+    return {field.name, As{}, Stored<Type>::Names(),
+            [member](const IRow& row) -> ColumnValue { return Convert<As>(static_cast<const Row&>(row).*member); },
+            [member](IRow& row, ColumnValue&& cell) {
+                static_cast<Row&>(row).*member = Convert<Type>(std::get<As>(std::move(cell)));
+            }};
 }
 
 template <class Row, int Line>
@@ -77,11 +78,10 @@ std::vector<RowSchema> SchemasOf() {
 
 }  // namespace
 
-
 std::string_view RowSchema::Name() const { return file.substr(0, file.rfind("Data")); }
 
-const FieldSchema* RowSchema::FindField(std::string_view name) const {
-    const auto found = std::ranges::find(fields, name, &FieldSchema::name);
+const Column* RowSchema::FindField(std::string_view name) const {
+    const auto found = std::ranges::find(fields, name, &Column::name);
     return found == fields.end() ? nullptr : &*found;
 }
 

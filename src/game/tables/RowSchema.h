@@ -10,18 +10,18 @@
 namespace hexfief {
 
 /// A field's value in one of the kinds that a table file can store. An enumeration travels as its number.
-using Cell =
+using ColumnValue =
     std::variant<int, float, bool, std::string, std::vector<int>, std::vector<float>, std::vector<std::string>>;
 
-struct FieldSchema {
+struct Column {
     std::string_view name;
     /// The field's default, which also tells its kind.
-    Cell blank;
+    ColumnValue blank;
     /// Set for an enumeration or an array of one.
     const EnumTable* names = nullptr;
-    std::function<Cell(const IRow&)> get;
+    std::function<ColumnValue(const IRow&)> get;
     /// Takes a cell of the kind of `blank`.
-    std::function<void(IRow&, Cell&&)> set;
+    std::function<void(IRow&, ColumnValue&&)> set;
 };
 
 /// A row type as seen by code that serves all of them, gathered from the type's HEXFIEF_FIELD lines.
@@ -29,14 +29,14 @@ struct RowSchema {
     /// "HeroData"
     std::string_view file;
     /// In stored order; the first is `id`.
-    std::vector<FieldSchema> fields;
+    std::vector<Column> fields;
     std::shared_ptr<IRow> (*makeRow)();
     std::unique_ptr<ITable> (*makeTable)();
 
     /// "Hero": the table's name in content/tables and in references to its rows.
     std::string_view Name() const;
     /// Null for an unknown name.
-    const FieldSchema* FindField(std::string_view name) const;
+    const Column* FindField(std::string_view name) const;
 };
 
 /// Every row type, in the order in which the tables load.

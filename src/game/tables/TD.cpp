@@ -26,7 +26,7 @@ const Row* First(const auto& matches) {
 
 }  // namespace
 
-#define HEXFIEF_LOOKUPS(Row, One, All) \
+#define HEXFIEF_LOOKUPS(Row, One, All)                                        \
     const Row* One(std::string_view id) { return LocalDb::GetData<Row>(id); } \
     const RowList<Row>& All() { return LocalDb::GetEnumerable<Row>(); }
 

@@ -110,12 +110,12 @@ std::shared_ptr<IRow> ReadRow(const RowSchema& schema, Reader& file) {
 
     std::shared_ptr<IRow> row = schema.makeRow();
     for (int index = 0; index < std::min<int64_t>(storedFields, std::ssize(schema.fields)); ++index) {
-        const FieldSchema& field = schema.fields[index];
+        const Column& field = schema.fields[index];
         const int offset = offsets.Int();
         if (offset == 0) continue;
         Reader value(bytes);
         value.Take(offset);
-        Cell cell = field.blank;
+        ColumnValue cell = field.blank;
         std::visit([&](auto& target) { value.Read(target); }, cell);
         field.set(*row, std::move(cell));
     }
@@ -142,7 +142,7 @@ void AppendRow(std::string& out, const RowSchema& schema, const IRow& row) {
     const int headerSize = kRowPrefix + kWord * fieldCount;
     std::string offsets;
     std::string values;
-    for (const FieldSchema& field : schema.fields) {
+    for (const Column& field : schema.fields) {
         Append(offsets, headerSize + static_cast<int>(values.size()));
         std::visit([&](const auto& value) { Append(values, value); }, field.get(row));
     }

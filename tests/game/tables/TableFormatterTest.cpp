@@ -1,8 +1,7 @@
-#include "game/tables/TableFormatter.h"
-
 #include <gmock/gmock.h>
 
 #include "game/tables/Rows.h"
+#include "game/tables/TableFormatter.h"
 
 namespace hexfief {
 namespace {
@@ -30,10 +29,11 @@ Row ReadOne(const std::string& bytes) {
 /// One row in which every field has a value of its own.
 std::unique_ptr<ITable> FilledTable(const RowSchema& schema) {
     auto row = schema.makeRow();
-    for (int n = 1; const FieldSchema& field : schema.fields) {
+    for (int n = 1; const Column& field : schema.fields) {
         const std::string text = "값 " + std::to_string(++n);
-        const Cell samples[] = {n, n + 0.5f, true, text, std::vector{n, -1}, std::vector{0.25f * n}, std::vector{text, ""s}};
-        field.set(*row, Cell(samples[field.blank.index()]));
+        const ColumnValue samples[] = {
+            n, n + 0.5f, true, text, std::vector{n, -1}, std::vector{0.25f * n}, std::vector{text, ""s}};
+        field.set(*row, ColumnValue(samples[field.blank.index()]));
     }
     auto table = schema.makeTable();
     table->Add(row->id, row);
@@ -41,7 +41,16 @@ std::unique_ptr<ITable> FilledTable(const RowSchema& schema) {
 }
 
 TEST(TableFormatter, ReadsAndWritesTheCanonicalLayoutByteForByte) {
-    const std::string bytes = "\1\0\0\0" "\2\0\0\0ab" "\x1B\0\0\0" "\1\0\0\0" "\x10\0\0\0" "\x16\0\0\0" "\2\0\0\0ab" "\1\0\0\0" "7"s;
+    const std::string bytes =
+        "\1\0\0\0"
+        "\2\0\0\0ab"
+        "\x1B\0\0\0"
+        "\1\0\0\0"
+        "\x10\0\0\0"
+        "\x16\0\0\0"
+        "\2\0\0\0ab"
+        "\1\0\0\0"
+        "7"s;
     const RowSchema& schema = *FindRowSchema(ConfigDataRow::kFile);
     const auto table = TableFormatter::Read(schema, bytes);
     EXPECT_EQ(static_cast<const ConfigDataRow*>(table->Get("ab"))->value, "7");
@@ -61,19 +70,19 @@ TEST(TableFormatter, EveryRowTypeKeepsItsFieldCountAndSurvivesWriteThenRead) {
         fieldCounts.push_back(schema.fields.size());
         const auto written = FilledTable(schema);
         const auto read = TableFormatter::Read(schema, TableFormatter::Write(schema, *written));
-        for (const FieldSchema& field : schema.fields) {
+        for (const Column& field : schema.fields) {
             EXPECT_EQ(field.get(*read->GetFromIndex(0)), field.get(*written->GetFromIndex(0))) << field.name;
             EXPECT_NE(field.get(*read->GetFromIndex(0)), field.blank) << field.name;
         }
     }
-    EXPECT_THAT(fieldCounts, testing::ElementsAreArray({4, 2, 38, 2, 28, 2, 10, 8, 12, 6, 16, 48, 5, 3, 6, 14, 10, 3, 6, 3,
-                                                        10, 56, 6, 14, 4, 4, 7, 4, 3, 38, 13}));
+    EXPECT_THAT(fieldCounts, testing::ElementsAreArray({4,  2, 38, 2, 28, 2,  10, 8,  12, 6, 16, 48, 5, 3,  6, 14,
+                                                        10, 3, 6,  3, 10, 56, 6,  14, 4,  4, 7,  4,  3, 38, 13}));
 }
 
 TEST(TableFormatter, AcceptsAnyLayoutThatStaysInsideTheRow) {
     // Six of twelve fields, stored backwards with a gap; `index` has offset 0 and `highlightObj` is absent.
-    const auto step = ReadOne<FTUEDataRow>(
-        OneRow(Words({5, 48, 44, 0, 40, 36, 32, -1, 99}) + "\2..." + Words({7}) + Text("k")));
+    const auto step =
+        ReadOne<FTUEDataRow>(OneRow(Words({5, 48, 44, 0, 40, 36, 32, -1, 99}) + "\2..." + Words({7}) + Text("k")));
     EXPECT_EQ(std::tuple(step.id, step.group, step.index, step.isHighlightUI), std::tuple("k"s, 7, 0, true));
     EXPECT_EQ(static_cast<int>(step.gameEvent), 99);
     EXPECT_EQ(std::tuple(step.highlightObj, step.highlightSizeX, step.dialogId), std::tuple(""s, 0.0f, ""s));
@@ -84,8 +93,9 @@ TEST(TableFormatter, AcceptsAnyLayoutThatStaysInsideTheRow) {
 
 TEST(TableFormatter, MalformedTextDecodesToReplacementCharacters) {
     const std::pair<std::string, std::string> cases[] = {
-        {"a\xFFz", "a\uFFFDz"}, {"\xEA\xB0!", "\uFFFD!"}, {"\xC0\xAF", "\uFFFD\uFFFD"}, {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
-        {"성\xF0\x9F", "성\uFFFD"}, {"é\U0001F3F0", "é\U0001F3F0"}};
+        {"a\xFFz", "a\uFFFDz"},       {"\xEA\xB0!", "\uFFFD!"},
+        {"\xC0\xAF", "\uFFFD\uFFFD"}, {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"성\xF0\x9F", "성\uFFFD"},   {"é\U0001F3F0", "é\U0001F3F0"}};
     for (const auto& [stored, read] : cases) {
         EXPECT_EQ(ReadOne<ConfigDataRow>(OneRow(Words({1, 0, 16}) + Text(stored))).value, read);
     }

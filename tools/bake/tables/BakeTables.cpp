@@ -12,7 +12,7 @@ std::string TableNameOf(const FilePath& file, const FilePath& folder) {
 
 void ReadSources(TableSet& set, BakeJob& job, std::vector<FilePath> files, const FilePath& folder) {
     // A table's own file comes before those in its folder.
-    std::ranges::stable_partition(files, [&](const FilePath& file) { return file.parent_path() == folder; });
+    std::ranges::sort(files, {}, [&](const FilePath& file) { return std::pair(file.parent_path() != folder, file); });
     const auto schemas = RowSchemas();
     for (const FilePath& file : files) {
         const std::string name = TableNameOf(file, folder);

@@ -1,7 +1,7 @@
 #include "bake/tables/TableRules.h"
 #include "engine/core/Format.h"
-#include "game/tables/CombatRows.h"
 #include "game/tables/ConfigKeys.h"
+#include "game/tables/Rows.h"
 
 namespace hexfief {
 namespace {
@@ -26,16 +26,19 @@ void CheckUnits(TableSet& set) {
         const auto shrugsOff = [&](const CombatUnitDataRow* target) {
             return unit->damage * (100 - target->armorRatio) / 100 <= target->armorFlat;
         };
-        set.Expect(unit, unit->attackType == CombatAttackType::MagicProjectile || !set.Any<CombatUnitDataRow>(shrugsOff),
+        set.Expect(unit,
+                   unit->attackType == CombatAttackType::MagicProjectile || !set.Any<CombatUnitDataRow>(shrugsOff),
                    "cannot hurt the best-armoured unit, and a combat has no time limit");
         set.NeedTemplate(unit, unit->addressPrefab);
-        set.NeedSprites(unit, {unit->addressTypeIcon, unit->addressPortraitCg, unit->addressPortraitDot, unit->addressDot});
+        set.NeedSprites(unit,
+                        {unit->addressTypeIcon, unit->addressPortraitCg, unit->addressPortraitDot, unit->addressDot});
         set.NeedRow<LanguageDataRow>(unit, unit->id + "_name");
 
         const auto isItsYield = [&](const auto* row) { return row->unitTier == unit->tier && row->elite == elite; };
         set.Expect(unit, monster || set.Any<UnitDestroyGachaDataRow>(isItsYield), "has no UnitDestroyGacha row");
     }
-    for (const char* sound : {"default_melee_attack", "default_physical_range_attack", "default_magical_range_attack"}) {
+    for (const char* sound :
+         {"default_melee_attack", "default_physical_range_attack", "default_magical_range_attack"}) {
         set.Need(nullptr, "sound", sound);
     }
 }
@@ -52,8 +55,9 @@ void CheckTroop(TableSet& set, const EnemyTroopDataRow* troop) {
     set.Expect(troop, Contains(troop->id, "army"), "the id must contain \"army\"");
     const float first = troop->unit_1Ratio == 0 ? 100 : troop->unit_1Ratio;
     const float half = (100 - first) / 2;
-    const std::pair<std::string, float> members[] = {
-        {troop->unit_1Id, first}, {troop->unit_2Id, troop->unit_3Id == "none" ? 2 * half : half}, {troop->unit_3Id, half}};
+    const std::pair<std::string, float> members[] = {{troop->unit_1Id, first},
+                                                     {troop->unit_2Id, troop->unit_3Id == "none" ? 2 * half : half},
+                                                     {troop->unit_3Id, half}};
 
     int randoms = 0;
     std::set<std::string> named;
@@ -100,7 +104,8 @@ void CheckDraws(TableSet& set) {
     for (const GachaGrade grade : EnumValues<GachaGrade>()) {
         for (int level = 1; level <= set.ConfigInt(TD::ID_max_lord_level); ++level) {
             const auto applies = [&](const auto* row) { return row->gachaGrade == grade && row->userLevel == level; };
-            set.Expect(nullptr, set.Any<GachaDataRow>(applies), Format("Gacha has no {0} row for level {1}", grade, level));
+            set.Expect(nullptr, set.Any<GachaDataRow>(applies),
+                       Format("Gacha has no {0} row for level {1}", grade, level));
         }
     }
     for (const auto* row : set.Rows<UnitDestroyGachaDataRow>()) {

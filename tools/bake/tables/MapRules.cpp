@@ -21,11 +21,13 @@ std::optional<Range> ParseRange(std::string_view text) {
 
 void CheckBuildings(TableSet& set) {
     const auto exists = [&](BuildingTileType type, int level) {
-        return set.Any<BuildingDataRow>([&](const auto* row) { return row->buildingType == type && row->level == level; });
+        return set.Any<BuildingDataRow>(
+            [&](const auto* row) { return row->buildingType == type && row->level == level; });
     };
     for (const auto* row : set.Rows<BuildingDataRow>()) {
-        set.Expect(row, row->upgradeCond1 == UpgradeConditionType::NoMoreUpgrade || exists(row->buildingType, row->level + 1),
-                   "needs a next level, or NoMoreUpgrade as its first condition");
+        set.Expect(
+            row, row->upgradeCond1 == UpgradeConditionType::NoMoreUpgrade || exists(row->buildingType, row->level + 1),
+            "needs a next level, or NoMoreUpgrade as its first condition");
         set.Expect(row, row->mfgTime > 0, "mfgTime must be above 0");
         set.NeedSprites(row, {row->addressPortraitAlly, row->addressPortraitEnemy});
         set.NeedTemplate(row, row->prefab);

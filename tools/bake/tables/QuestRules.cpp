@@ -37,7 +37,8 @@ void CheckResult(TableSet& set, const QuestDataRow* quest, const QuestResult& re
     const auto& [type, figure, count] = result;
     if (!count.empty()) CheckNumber(set, quest, type, count);
     if (type >= OwnKnight && type <= OwnMerchant) return;
-    if ((type >= AppearNeutGold && type <= DispearNeutIron) || (type >= AppearMfgNeutGold && type <= AppearMfgNeutIron)) {
+    if ((type >= AppearNeutGold && type <= DispearNeutIron) ||
+        (type >= AppearMfgNeutGold && type <= AppearMfgNeutIron)) {
         return void(set.NeedRow<BuildingDataRow>(quest, figure));
     }
     switch (type) {
@@ -69,7 +70,8 @@ void CheckResult(TableSet& set, const QuestDataRow* quest, const QuestResult& re
 /// Whether the result can lock its answer.
 bool CanBeUnavailable(QuestResultType type) {
     using enum QuestResultType;
-    constexpr QuestResultType kOthers[] = {GoldMinus, WoodMinus, IronMinus, SentimentCountUnder, SentimentCountOver, MonsterInvade};
+    constexpr QuestResultType kOthers[] = {GoldMinus,           WoodMinus,          IronMinus,
+                                           SentimentCountUnder, SentimentCountOver, MonsterInvade};
     return (type >= DispearNeutGold && type <= OwnMerchant) || (type >= GetSpellCard && type <= LostSpellCard) ||
            std::ranges::count(kOthers, type) > 0;
 }
@@ -107,7 +109,8 @@ void CheckOrder(TableSet& set) {
     const QuestDataRow* stop = *rest;
     set.Expect(stop,
                stop->questType == QuestType::Etc && stop->forcedStartQuest == QuestStartType::Normal &&
-                   stop->Condition(1).type == QuestConditionType::None && stop->Condition(2).type == QuestConditionType::None,
+                   stop->Condition(1).type == QuestConditionType::None &&
+                   stop->Condition(2).type == QuestConditionType::None,
                "the guide quests must be followed by an Etc row that is not Forced and has no start condition");
     const auto late = std::find_if(rest, quests.end(), isGuide);
     if (late != quests.end()) set.Expect(*late, false, "guide quests must come before all others");

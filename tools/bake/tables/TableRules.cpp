@@ -1,4 +1,5 @@
 #include "bake/tables/TableRules.h"
+
 #include "engine/core/Format.h"
 #include "game/tables/ConfigKeys.h"
 #include "game/tables/Rows.h"
@@ -6,17 +7,33 @@
 namespace hexfief {
 namespace {
 
-constexpr std::string_view kJobs[] = {"Knight", "Paladin", "Warrior", "Ranger", "Tactician", "Witch", "Priest", "Merchant"};
+constexpr std::string_view kJobs[] = {"Knight",    "Paladin", "Warrior", "Ranger",
+                                      "Tactician", "Witch",   "Priest",  "Merchant"};
 
-constexpr std::string_view kTextIds[] = {
-    "Building_Construction_Complete", "Building_Upgrade_Complete", "DefeatConditions", "FormationHeroAssigned",
-    "FormationHeroDispatched", "FormationHeroLeadDown", "FormationSelectFailed", "FormationUnitAddFailed",
-    "FormationUnitUnavailable", "None_Quest_Pub", "Soldier_Produce_Success", "VictoryConditions", "Villige_impossible",
-    "disappear_Neut"};
+constexpr std::string_view kTextIds[] = {"Building_Construction_Complete",
+                                         "Building_Upgrade_Complete",
+                                         "DefeatConditions",
+                                         "FormationHeroAssigned",
+                                         "FormationHeroDispatched",
+                                         "FormationHeroLeadDown",
+                                         "FormationSelectFailed",
+                                         "FormationUnitAddFailed",
+                                         "FormationUnitUnavailable",
+                                         "None_Quest_Pub",
+                                         "Soldier_Produce_Success",
+                                         "VictoryConditions",
+                                         "Villige_impossible",
+                                         "disappear_Neut"};
 
-constexpr std::string_view kLanguageIds[] = {
-    "combat_menu_ask_give_up_again", "combat_menu_give_up", "global_no", "global_yes", "title_load_combat_scene",
-    "title_load_fake_summon_lord", "title_load_map_scene", "title_load_tilemap", "title_tap_to_start"};
+constexpr std::string_view kLanguageIds[] = {"combat_menu_ask_give_up_again",
+                                             "combat_menu_give_up",
+                                             "global_no",
+                                             "global_yes",
+                                             "title_load_combat_scene",
+                                             "title_load_fake_summon_lord",
+                                             "title_load_map_scene",
+                                             "title_load_tilemap",
+                                             "title_tap_to_start"};
 
 // clang-format off
 constexpr std::string_view kPopupTextIds[] = {
@@ -44,13 +61,14 @@ bool SameArguments(std::string_view english, std::string_view korean) {
 
 /// No text falls back to the other language, so every pair of columns is filled alike.
 void CheckBothLanguages(TableSet& set, const RowSchema& schema) {
-    for (const FieldSchema& field : schema.fields) {
-        const FieldSchema* twin = schema.FindField(KoreanTwin(field.name));
+    for (const Column& field : schema.fields) {
+        const Column* twin = schema.FindField(KoreanTwin(field.name));
         if (!twin) continue;
         for (int i = 0; const IRow* row = set.TableOf(schema).GetFromIndex(i); ++i) {
             const auto english = std::get<std::string>(field.get(*row));
             const auto korean = std::get<std::string>(twin->get(*row));
-            set.Expect(row, english.empty() == korean.empty(), Format("needs both {0} and {1}", field.name, twin->name));
+            set.Expect(row, english.empty() == korean.empty(),
+                       Format("needs both {0} and {1}", field.name, twin->name));
             set.Expect(row, SameArguments(english, korean),
                        Format("{0} and {1} take different arguments", field.name, twin->name));
         }
@@ -143,9 +161,11 @@ void CheckSoldiers(TableSet& set) {
         set.Expect(nullptr, tier >= 3, Format("Unit needs three tiers of {0}", type));
     }
 
-    for (const AttackType type : EnumValues<AttackType>()) set.NeedRow<AffinityDataRow>(nullptr, ToLower(EnumName(type)));
+    for (const AttackType type : EnumValues<AttackType>())
+        set.NeedRow<AffinityDataRow>(nullptr, ToLower(EnumName(type)));
     for (const auto* row : set.Rows<AffinityDataRow>()) {
-        set.Expect(row, row->valuePercents.size() == EnumValues<ArmorType>().size(), "needs a value for each ArmorType");
+        set.Expect(row, row->valuePercents.size() == EnumValues<ArmorType>().size(),
+                   "needs a value for each ArmorType");
     }
     for (const char* id : {"tactic_2", "tactic_3"}) set.NeedRow<TacticDataRow>(nullptr, id);
     for (const auto* row : set.Rows<TacticDataRow>()) set.Expect(row, row->values.size() == 4, "needs four values");
@@ -163,8 +183,10 @@ void CheckSquads(TableSet& set) {
     for (const auto* row : set.Rows<StartingUnitDataRow>()) CheckSquad(set, row, row->heroIds, row->unitId);
     for (const auto* row : set.Rows<SpawnDataRow>()) {
         CheckSquad(set, row, row->heroIds, row->unitId);
-        set.Expect(row, row->id.size() == 5 && row->stateGroup >= 1 && row->stateGroup <= 3 && row->id[0] - '0' == row->stateGroup,
-                   "the id must have five characters and start with the stateGroup, 1 to 3");
+        set.Expect(
+            row,
+            row->id.size() == 5 && row->stateGroup >= 1 && row->stateGroup <= 3 && row->id[0] - '0' == row->stateGroup,
+            "the id must have five characters and start with the stateGroup, 1 to 3");
     }
     for (const auto* row : set.Rows<MonsterDataRow>()) {
         CheckSquad(set, row, {row->heroId}, row->unitId);

@@ -8,8 +8,8 @@
 namespace hexfief {
 namespace {
 
-Cell ReadCell(const FieldSchema& field, const Json& json, Reader& reader) {
-    Cell cell = field.blank;
+ColumnValue ReadValue(const Column& field, const Json& json, Reader& reader) {
+    ColumnValue cell = field.blank;
     if (!field.names) {
         std::visit([&](auto& value) { reader.Read(json, value); }, cell);
     } else if (auto* list = std::get_if<std::vector<int>>(&cell)) {
@@ -21,7 +21,7 @@ Cell ReadCell(const FieldSchema& field, const Json& json, Reader& reader) {
 }
 
 /// All three text tables can be written with `en` and `kr`.
-const FieldSchema* FindColumn(const RowSchema& schema, std::string_view key) {
+const Column* FindColumn(const RowSchema& schema, std::string_view key) {
     if (schema.file == PopupTextRow::kFile && key == "en") key = "popupTextEng";
     if (schema.file == PopupTextRow::kFile && key == "kr") key = "popupTextKor";
     return key == "id" ? nullptr : schema.FindField(key);
@@ -52,15 +52,15 @@ void TableSet::ReadRow(const RowSchema& schema, const std::string& id, const Jso
     if (std::string like; reader.ReadKey(fields, "like", like)) {
         const IRow* model = table.Get(like);
         if (!model) reader.Fail(Format("no earlier row is called '{0}'", like));
-        for (const FieldSchema& field : schema.fields) field.set(*row, field.get(*model));
+        for (const Column& field : schema.fields) field.set(*row, field.get(*model));
     }
     row->id = id;
     for (const auto& [key, value] : Entries(fields)) {
         if (key == "like") continue;
         reader.At(fields, key);
-        const FieldSchema* field = FindColumn(schema, key);
+        const Column* field = FindColumn(schema, key);
         if (!field) reader.Fail(Format("{0} has no field '{1}'", schema.Name(), key));
-        field->set(*row, ReadCell(*field, value, reader));
+        field->set(*row, ReadValue(*field, value, reader));
     }
     table.Add(id, row);
     places[row.get()] = where;
