@@ -10,6 +10,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/Storage.h"
@@ -89,6 +90,7 @@ void App::Frame(float seconds, bool draw) {
     world.Update();
     Global<Scheduler>().Step();
     world.LateUpdate();
+    CameraBrain::UpdateAll();
     if (draw) Global<RenderPipeline>().DrawFrame();
 
     Global<Scheduler>().EndFrame();
