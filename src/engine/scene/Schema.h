@@ -34,6 +34,8 @@ struct FieldSchema {
     /// The field's address within an object of the type.
     std::function<void*(void*)> locate;
     bool required = false;
+    /// It sets other fields, which the content may then set again.
+    bool readFirst = false;
     std::string_view namedKind;
 };
 
