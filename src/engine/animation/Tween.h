@@ -10,6 +10,7 @@
 
 namespace hexfief {
 
+class Component;
 class GameObject;
 struct TweenState;
 
@@ -111,6 +112,18 @@ Tween TweenScale(GameObject& object, float scale, float seconds);
 /// Springs the scale out by `punch` and back, `vibrato` swings a second; `elasticity` (0 to 1) is how far it swings the
 /// other way.
 Tween TweenPunchScale(GameObject& object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1.0f);
+
+/// Rattles the local position by up to `strength` on each axis, dying away; it ends where it began.
+Tween TweenShake(GameObject& object, Vec3 strength, float seconds, int vibrato = 20);
+Tween TweenAnchoredPosition(GameObject& object, Vec2 position, float seconds);
+Tween TweenSizeDelta(GameObject& object, Vec2 size, float seconds);
+
+// Tweens of a widget, a sprite or any other component with such a field, owned by that component.
+
+/// Its `color`.
+Tween TweenColor(Component& component, Color color, float seconds);
+/// Its `alpha`, or else that of its `color`.
+Tween TweenFade(Component& component, float alpha, float seconds);
 
 HEXFIEF_ENUM(PathType, Linear, CatmullRom);
 
