@@ -111,7 +111,7 @@ Solid Primitive(const Node& item, RandomStream& random) {
 void CheckKeys(const Node& item) {
     static const std::set<std::string> kKeys{
         "box",   "prism", "cone",  "lathe", "patch",   "ball", "plate", "beam", "use",  "group", "taper", "sides", "rough",  "depth",
-        "width", "color", "top",   "bands", "stripes", "vary", "paint", "at",   "turn", "scale", "ring",  "row",   "scatter"};
+        "width", "color", "top",   "bands", "stripes", "vary", "paint", "at",   "turn", "scale", "ring",  "row",   "scatter", "smooth"};
     for (const auto& entry : item) {
         if (!kKeys.contains(Text(entry.first))) throw std::runtime_error("unknown field " + Text(entry.first));
     }
@@ -178,7 +178,10 @@ private:
         if (item["group"]) return Build({item["group"], recipe.file}, nesting + 1);
         Solid solid = Primitive(item, random);
         const float vary = Number(item["vary"], kDefaultVary);
-        for (Facet& facet : solid) facet.brightness += random.Range(-vary, vary);
+        for (Facet& facet : solid) {
+facet.brightness += random.Range(-vary, vary);
+facet.isSmooth = item["smooth"].as<bool>(false);
+}
         return {solid};
     }
 

@@ -8,7 +8,7 @@ namespace {
 
 /// Leaves room for the lens's angle and for a camera pitched anywhere from 35 to 60 degrees.
 constexpr float kHiddenFacing = 0.4f;
-constexpr Vec3 kFootShade{0.76f, 0.77f, 0.86f};
+constexpr Vec3 kFootShade{0.83f, 0.83f, 0.90f};
 /// A primitive lower than this gets only a share of the shade.
 constexpr float kFullShadeHeight = 0.3f;
 
@@ -33,14 +33,23 @@ private:
     std::vector<Vec4> planes;
 };
 
-void Append(Model& model, const Facet& facet, const Swatch& swatch, const Bounds& solidBounds) {
+Vec3 SmoothNormal(const Solid& solid, Vec3 corner) {
+    Vec3 sum(0);
+    for (const Facet& facet : solid) {
+        if (std::ranges::count(facet.corners, corner) > 0) sum += facet.Normal();
+    }
+    return Normalized(sum);
+}
+
+void Append(Model& model, const Solid& solid, const Facet& facet, const Swatch& swatch, const Bounds& solidBounds) {
     const size_t first = model.vertices.size();
     if (first + facet.corners.size() > UINT16_MAX) throw std::runtime_error("the model has too many corners");
     const float height = solidBounds.max.y - solidBounds.min.y;
     for (const Vec3 corner : facet.corners) {
         const float depth = InverseLerp(solidBounds.max.y, solidBounds.min.y, corner.y) * Clamp01(height / kFullShadeHeight);
         const Vec3 rgb = swatch.color * facet.brightness * Lerp(Vec3(1), kFootShade, depth);
-        model.vertices.push_back({corner, facet.Normal(), Color{rgb.r, rgb.g, rgb.b}, swatch.surface});
+        const Vec3 normal = facet.isSmooth ? SmoothNormal(solid, corner) : facet.Normal();
+model.vertices.push_back({corner, normal, Color{rgb.r, rgb.g, rgb.b}, swatch.surface});
         model.bounds.Enclose(corner);
     }
     for (size_t i = first + 2; i < model.vertices.size(); ++i) {
@@ -61,7 +70,7 @@ Model BuildMesh(std::span<const Solid> solids, const Palette& palette) {
         for (const Facet& facet : solid) {
             if (facet.Normal() == Vec3(0) || glm::dot(facet.Normal(), kModelView) > kHiddenFacing) continue;
             if (std::ranges::any_of(cores, [&](const Core& core) { return core.Buries(facet); })) continue;
-            Append(model, facet, palette.at(facet.color), bounds);
+            Append(model, solid, facet, palette.at(facet.color), bounds);
         }
     }
     return model;

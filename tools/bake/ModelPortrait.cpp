@@ -8,10 +8,10 @@ namespace {
 constexpr int kSamples = 3;
 /// A little lower than the map's camera, to show more of a building's front.
 constexpr Vec3 kView{0, -0.574f, 0.819f};
-constexpr Vec3 kSunRays{0.52f, -0.74f, 0.43f};
-constexpr Vec3 kSunLight{0.50f, 0.44f, 0.30f};
+constexpr Vec3 kSunRays{0.52f, -0.66f, 0.54f};
+constexpr Vec3 kSunLight{0.52f, 0.45f, 0.30f};
 constexpr Vec3 kSkyLight{0.68f, 0.71f, 0.80f};
-constexpr Vec3 kGroundLight{0.60f, 0.57f, 0.62f};
+constexpr Vec3 kGroundLight{0.68f, 0.64f, 0.68f};
 constexpr float kOutlineShare = 0.009f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -105,8 +105,9 @@ private:
         if (a.surface == Surface::Faction2) color *= style.faction2;
 
         const Vec3 point = glm::mat3(a.position, b.position, c.position) * weights;
-        const float sunlit = sun.Sees(point + a.normal * 0.008f) ? Clamp01(-glm::dot(a.normal, kSunRays)) : 0;
-        return glm::min(color * (Lerp(kGroundLight, kSkyLight, a.normal.y * 0.5f + 0.5f) + kSunLight * sunlit), 1.0f);
+        const Vec3 normal = glm::mat3(a.normal, b.normal, c.normal) * weights;
+        const float sunlit = sun.Sees(point + normal * 0.008f) ? Clamp01(-glm::dot(normal, kSunRays)) : 0;
+        return glm::min(color * (Lerp(kGroundLight, kSkyLight, normal.y * 0.5f + 0.5f) + kSunLight * sunlit), 1.0f);
     }
 
     const Model& model;

@@ -15,6 +15,8 @@ struct Facet {
     /// A name in the palette.
     std::string color;
     float brightness = 1;
+    /// Shares its normals with its neighbours, for what must look soft.
+    bool isSmooth = false;
 
     /// Zero for a facet without area.
     Vec3 Normal() const;
