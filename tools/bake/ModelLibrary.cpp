@@ -1,4 +1,4 @@
-#include "ModelLibrary.h"
+#include "bake/ModelLibrary.h"
 
 #include <fmt/format.h>
 

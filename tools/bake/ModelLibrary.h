@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "ModelMesh.h"
+#include "bake/ModelMesh.h"
 
 namespace hexfief {
 

@@ -1,4 +1,4 @@
-#include "ModelMesh.h"
+#include "bake/ModelMesh.h"
 
 #include <algorithm>
 #include <stdexcept>

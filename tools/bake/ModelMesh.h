@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "ModelShapes.h"
+#include "bake/ModelShapes.h"
 #include "engine/render/Model.h"
 
 namespace hexfief {

@@ -1,4 +1,4 @@
-#include "ModelPortrait.h"
+#include "bake/ModelPortrait.h"
 
 #include <algorithm>
 

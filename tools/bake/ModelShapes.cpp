@@ -1,4 +1,4 @@
-#include "ModelShapes.h"
+#include "bake/ModelShapes.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
