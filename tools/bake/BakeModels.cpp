@@ -11,7 +11,8 @@ std::map<std::string, std::string> Sitters(const ModelLibrary& library, const Js
     const std::string folder = set.at("from").get<std::string>() + "/";
     std::map<std::string, std::string> sitters;
     if (set.contains("only")) {
-        for (const auto& [label, key] : Entries(set["only"])) sitters[std::string(label)] = folder + key.get<std::string>();
+        for (const auto& [label, key] : Entries(set["only"]))
+            sitters[std::string(label)] = folder + key.get<std::string>();
         return sitters;
     }
     for (const std::string& address : library.Addresses()) {
@@ -45,7 +46,9 @@ void BakeModels(Baker& baker) {
     baker.Job("models", inputs, [folder](BakeJob& job) {
         const ModelLibrary library(folder);
         for (const std::string& address : library.Addresses()) {
-            job.Try([&] { job.Write(Model::kKind, address, BuildMesh(library.Solids(address), library.Colors()).ToBytes()); });
+            job.Try([&] {
+                job.Write(Model::kKind, address, BuildMesh(library.Solids(address), library.Colors()).ToBytes());
+            });
         }
     });
 
@@ -53,7 +56,8 @@ void BakeModels(Baker& baker) {
     for (const auto& [key, set] : Entries(sets)) {
         const std::string name(key);
         baker.Job("models/" + name, inputs, [&baker, folder, name, set = Json(set)](BakeJob& job) {
-            job.MakeReader(Where(set)).Expect(set, {"prefix", "suffix", "from", "only", "base", "size", "faction", "banner", "sheetOnly"});
+            job.MakeReader(Where(set))
+                .Expect(set, {"prefix", "suffix", "from", "only", "base", "size", "faction", "banner", "sheetOnly"});
             const bool isBaked = !set.value("sheetOnly", false);
             if (!isBaked && baker.Sheets().empty()) return;
             const std::vector<Picture> pictures = DrawPortraits(ModelLibrary(folder), set);

@@ -48,7 +48,8 @@ std::vector<Mat4> Ring(const Node& ring) {
     const int count = ring[0].as<int>();
     const float step = Number(ring[3], 360.0f / float(count));
     std::vector<Mat4> places;
-    for (int i = 0; i < count; ++i) places.push_back(Yaw(ring[2].as<float>() + step * float(i)) * Move({0, 0, ring[1].as<float>()}));
+    for (int i = 0; i < count; ++i)
+        places.push_back(Yaw(ring[2].as<float>() + step * float(i)) * Move({0, 0, ring[1].as<float>()}));
     return places;
 }
 
@@ -68,15 +69,17 @@ std::vector<Mat4> Scatter(Vec3 scatter, RandomStream& random) {
 /// One matrix for each copy of an item.
 std::vector<Mat4> Placements(const Node& item, RandomStream& random) {
     const Node turn = item["turn"], at = item["at"];
-    const Mat4 own = (turn && turn.IsSequence() ? Turn(Vector<3>(turn)) : Yaw(Number(turn, 0))) * Scale(Vector<3>(item["scale"], 1));
+    const Mat4 own =
+        (turn && turn.IsSequence() ? Turn(Vector<3>(turn)) : Yaw(Number(turn, 0))) * Scale(Vector<3>(item["scale"], 1));
     const auto around = item["ring"]      ? Ring(item["ring"])
                         : item["scatter"] ? Scatter(Vector<3>(item["scatter"]), random)
                                           : std::vector{Mat4(1)};
     const Vec4 row = item["row"] ? Vector<4>(item["row"]) : Vec4(1, 0, 0, 0);
     std::vector<Mat4> places;
-    for (const Vec3 origin : at && at[0].IsSequence() ? Points<3>(at) : std::vector{Vector<3>(at)}) {
+    for (const Vec3 origin : at&& at[0].IsSequence() ? Points<3>(at) : std::vector{Vector<3>(at)}) {
         for (int i = 0; i < int(row[0]); ++i) {
-            for (const Mat4& place : around) places.push_back(Move(origin + Vec3(row[1], row[2], row[3]) * float(i)) * place * own);
+            for (const Mat4& place : around)
+                places.push_back(Move(origin + Vec3(row[1], row[2], row[3]) * float(i)) * place * own);
         }
     }
     return places;
@@ -84,7 +87,8 @@ std::vector<Mat4> Placements(const Node& item, RandomStream& random) {
 
 Solid Primitive(const Node& item, RandomStream& random) {
     const Coat coat{Text(item["color"]), Text(item["top"]),
-                    item["bands"] ? item["bands"].as<std::vector<std::string>>() : std::vector<std::string>(), Text(item["stripes"])};
+                    item["bands"] ? item["bands"].as<std::vector<std::string>>() : std::vector<std::string>(),
+                    Text(item["stripes"])};
     const auto lathe = [&](const std::vector<Vec2>& profile) {
         return Lathe(profile, std::max(3, int(Number(item["sides"], 6))), Number(item["rough"], 0), coat, random);
     };
@@ -109,17 +113,21 @@ Solid Primitive(const Node& item, RandomStream& random) {
 }
 
 void CheckKeys(const Node& item) {
-    static const std::set<std::string> kKeys{
-        "box",   "prism", "cone",  "lathe", "patch",   "ball", "plate", "beam", "use",  "group", "taper", "sides", "rough",  "depth",
-        "width", "color", "top",   "bands", "stripes", "vary", "paint", "at",   "turn", "scale", "ring",  "row",   "scatter", "smooth"};
+    static const std::set<std::string> kKeys{"box",   "prism", "cone",  "lathe", "patch",   "ball",    "plate",
+                                             "beam",  "use",   "group", "taper", "sides",   "rough",   "depth",
+                                             "width", "color", "top",   "bands", "stripes", "vary",    "paint",
+                                             "at",    "turn",  "scale", "ring",  "row",     "scatter", "smooth"};
     for (const auto& entry : item) {
         if (!kKeys.contains(Text(entry.first))) throw std::runtime_error("unknown field " + Text(entry.first));
     }
 }
 
 Swatch ReadSwatch(const Node& node) {
-    static const std::map<std::string, Surface> kSurfaces{{"Faction1", Surface::Faction1}, {"Faction2", Surface::Faction2},
-        {"Window", Surface::Window}, {"Water", Surface::Water}, {"Glow", Surface::Glow}};
+    static const std::map<std::string, Surface> kSurfaces{{"Faction1", Surface::Faction1},
+                                                          {"Faction2", Surface::Faction2},
+                                                          {"Window", Surface::Window},
+                                                          {"Water", Surface::Water},
+                                                          {"Glow", Surface::Glow}};
     const auto color = Color::Parse(Text(node.IsMap() ? node["color"] : node));
     if (!color) throw std::runtime_error("expected a colour as #RRGGBB");
     if (!node.IsMap()) return {color->ToVec4()};
@@ -179,16 +187,17 @@ private:
         Solid solid = Primitive(item, random);
         const float vary = Number(item["vary"], kDefaultVary);
         for (Facet& facet : solid) {
-facet.brightness += random.Range(-vary, vary);
-facet.isSmooth = item["smooth"].as<bool>(false);
-}
+            facet.brightness += random.Range(-vary, vary);
+            facet.isSmooth = item["smooth"].as<bool>(false);
+        }
         return {solid};
     }
 
     void Paint(Solid& solid, const Node& paint) const {
         for (Facet& facet : solid) {
             if (paint && paint[facet.color]) facet.color = Text(paint[facet.color]);
-            if (!library.palette.contains(facet.color)) throw std::runtime_error("unknown colour '" + facet.color + "'");
+            if (!library.palette.contains(facet.color))
+                throw std::runtime_error("unknown colour '" + facet.color + "'");
         }
     }
 
@@ -211,7 +220,8 @@ ModelLibrary::ModelLibrary(const std::filesystem::path& folder) {
                     return;
                 }
                 const std::string name = holdsParts ? key : file.stem().string() + "/" + key;
-                if (!recipes.emplace(name, Recipe{entry.second, file}).second) throw std::runtime_error(name + " is defined twice");
+                if (!recipes.emplace(name, Recipe{entry.second, file}).second)
+                    throw std::runtime_error(name + " is defined twice");
                 if (!holdsParts) addresses.push_back(name);
             });
         }

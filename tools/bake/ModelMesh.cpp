@@ -25,7 +25,8 @@ public:
     bool Buries(const Facet& facet) const {
         const Vec3 outwards = facet.Normal() * 0.001f;
         return std::ranges::all_of(facet.corners, [&](Vec3 corner) {
-            return std::ranges::all_of(planes, [&](Vec4 plane) { return glm::dot(plane, Vec4(corner + outwards, 1)) < 1e-4f; });
+            return std::ranges::all_of(planes,
+                                       [&](Vec4 plane) { return glm::dot(plane, Vec4(corner + outwards, 1)) < 1e-4f; });
         });
     }
 
@@ -46,10 +47,11 @@ void Append(Model& model, const Solid& solid, const Facet& facet, const Swatch& 
     if (first + facet.corners.size() > UINT16_MAX) throw std::runtime_error("the model has too many corners");
     const float height = solidBounds.max.y - solidBounds.min.y;
     for (const Vec3 corner : facet.corners) {
-        const float depth = InverseLerp(solidBounds.max.y, solidBounds.min.y, corner.y) * Clamp01(height / kFullShadeHeight);
+        const float depth =
+            InverseLerp(solidBounds.max.y, solidBounds.min.y, corner.y) * Clamp01(height / kFullShadeHeight);
         const Vec3 rgb = swatch.color * facet.brightness * Lerp(Vec3(1), kFootShade, depth);
         const Vec3 normal = facet.isSmooth ? SmoothNormal(solid, corner) : facet.Normal();
-model.vertices.push_back({corner, normal, Color{rgb.r, rgb.g, rgb.b}, swatch.surface});
+        model.vertices.push_back({corner, normal, Color{rgb.r, rgb.g, rgb.b}, swatch.surface});
         model.bounds.Enclose(corner);
     }
     for (size_t i = first + 2; i < model.vertices.size(); ++i) {

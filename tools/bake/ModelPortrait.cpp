@@ -78,7 +78,10 @@ private:
 class Studio {
 public:
     Studio(const Model& subject, const PortraitStyle& look)
-        : model(subject), style(look), camera(model, kView, style.size * kSamples), sun(model, kSunRays, style.size * kSamples) {}
+        : model(subject),
+          style(look),
+          camera(model, kView, style.size * kSamples),
+          sun(model, kSunRays, style.size * kSamples) {}
 
     /// Premultiplied.
     Vec4 Sample(int x, int y) const {
@@ -97,7 +100,8 @@ private:
     Vec3 Shade(int x, int y) const {
         const uint16_t* index = &model.indices[size_t(camera.At(x, y).triangle)];
         const ModelVertex &a = model.vertices[index[0]], &b = model.vertices[index[1]], &c = model.vertices[index[2]];
-        const Vec3 weights = Projection::Weights(camera.Project(a.position), camera.Project(b.position), camera.Project(c.position), x, y);
+        const Vec3 weights = Projection::Weights(camera.Project(a.position), camera.Project(b.position),
+                                                 camera.Project(c.position), x, y);
         const auto rgb = [](const ModelVertex& v) { return Vec3(v.color.r, v.color.g, v.color.b) / 255.0f; };
         Vec3 color = glm::mat3(rgb(a), rgb(b), rgb(c)) * weights;
         if (a.surface == Surface::Glow) return color;
@@ -124,8 +128,10 @@ Bitmap DrawPortrait(const Model& model, const PortraitStyle& style) {
     for (int y = 0; y < style.size; ++y) {
         for (int x = 0; x < style.size; ++x) {
             Vec4 sum(0);
-            for (int i = 0; i < kSamples * kSamples; ++i) sum += studio.Sample(x * kSamples + i % kSamples, y * kSamples + i / kSamples);
-            if (sum.a > 0) bitmap.At(x, y) = Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / (kSamples * kSamples)};
+            for (int i = 0; i < kSamples * kSamples; ++i)
+                sum += studio.Sample(x * kSamples + i % kSamples, y * kSamples + i / kSamples);
+            if (sum.a > 0)
+                bitmap.At(x, y) = Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / (kSamples * kSamples)};
         }
     }
     return bitmap;

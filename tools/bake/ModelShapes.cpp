@@ -40,7 +40,8 @@ std::vector<Vec2> ClipEar(std::vector<Vec2>& outline) {
     for (size_t i = 0; i < count; ++i) {
         const Vec2 a = outline[(i + count - 1) % count], b = outline[i], c = outline[(i + 1) % count];
         const auto inside = [&](Vec2 p) {
-            return p != a && p != b && p != c && Winding(a, b, p) >= 0 && Winding(b, c, p) >= 0 && Winding(c, a, p) >= 0;
+            return p != a && p != b && p != c && Winding(a, b, p) >= 0 && Winding(b, c, p) >= 0 &&
+                   Winding(c, a, p) >= 0;
         };
         if (Winding(a, b, c) < 0 || std::ranges::any_of(outline, inside)) continue;
         outline.erase(outline.begin() + std::ptrdiff_t(i));
