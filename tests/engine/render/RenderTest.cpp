@@ -1,0 +1,192 @@
+#include "engine/core/Time.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/VirtualCamera.h"
+#include "support/PictureTest.h"
+
+namespace hexfief {
+namespace {
+
+class RenderTest : public PictureTest {
+protected:
+    RenderTest() {
+        Model plate;
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            plate.vertices.push_back({Vec3(corner.x, 0, corner.y), kUp, kWhite, Surface::Faction1});
+        }
+        plate.indices = {0, 1, 2, 0, 2, 3};
+        Assets::Put(Model::kKind, "plate", plate.ToBytes());
+    }
+
+    void LookDown() {
+        eye->SetPosition({0, 20, 0});
+        eye->SetLocalEuler({90, 0, 0});
+        Global<RenderSettings>().ambientSkyColor = {0.4f, 0.4f, 0.4f, 1};
+    }
+
+    /// A white, level square that reaches `half` to each side.
+    static Ref<MeshRenderer> Plate(Vec3 at, float half) {
+        const auto object = GameObject::Create("Plate");
+        object->SetPosition(at);
+        object->SetLocalScale(Vec3(half));
+        const auto mesh = object->Add<MeshRenderer>();
+        mesh->model = "plate";
+        mesh->maskedColor = kWhite;
+        return mesh;
+    }
+
+    int DrawCalls() {
+        app->Frame(App::kFrameSeconds, true);
+        return Global<RenderPipeline>().DrawCalls();
+    }
+};
+
+TEST_F(RenderTest, SpritesGoBySortingOrderThenFromFarToNear) {
+    const auto near = Square("#FF0000", {0, 0, -1});
+    Square("#00FF00", {4, 4, 0});
+    Square("#0000FF", {-8, -8, 5}, "sortingOrder: 1");
+    EXPECT_THAT(PixelAt(2, 2), IsRgb(255, 0, 0));
+    EXPECT_THAT(PixelAt(8, 8), IsRgb(0, 255, 0));
+    EXPECT_THAT(PixelAt(-4, -4), IsRgb(0, 0, 255));
+    EXPECT_EQ(DrawCalls(), 1);
+
+    near->SetActive(false);
+    EXPECT_THAT(PixelAt(2, 2), IsRgb(0, 255, 0));
+}
+
+TEST_F(RenderTest, SpritesBlendAndTakeTheirOwnMaterialValues) {
+    Material& material = Square("#FF0000")->Get<SpriteRenderer>()->material;
+    Square("#0000FF80", {-8, 0, -1});
+    Square("#00FF00", {8, 0, -1}, "additive: true");
+    EXPECT_THAT(PixelAt(-4, 0), IsRgb(127, 0, 128));
+    EXPECT_THAT(PixelAt(4, 0), IsRgb(255, 255, 0));
+
+    material.SetFloat("_Tint", 0.5f);
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 128, 128));
+    material.SetFloat("_Tint", 0);
+    material.SetFloat("_Arc1", 90);
+    EXPECT_THAT(PixelAt(2, 2), IsRgb(255, 0, 0));
+    EXPECT_THAT(PixelAt(-2, -2), IsRgb(255, 0, 0));
+    EXPECT_THAT(PixelAt(-2, 2), IsRgb(0, 0, 0));
+}
+
+TEST_F(RenderTest, AShadowFollowsItsCaster) {
+    LookDown();
+    Spawn("{name: Sun, rotation: [45, 90, 0], components: {Light: {color: white, shadowStrength: 1}}}");
+    Plate({}, 10);
+    const auto roof = Plate({0, 4, 0}, 1);
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(192, 192, 192));
+    EXPECT_THAT(PixelAt(4, 0), IsRgb(102, 102, 102));
+
+    roof->Object().SetPosition({0, 4, 5});
+    EXPECT_THAT(PixelAt(4, 0), IsRgb(192, 192, 192));
+    EXPECT_THAT(PixelAt(4, 5), IsRgb(102, 102, 102));
+}
+
+TEST_F(RenderTest, CopiesOfAModelShareACallAndKeepTheirColours) {
+    LookDown();
+    Plate({-5, 0, 0}, 1);
+    const int callsForOne = DrawCalls();
+    Plate({5, 0, 0}, 1)->material.SetColor("_MaskedColor", {1, 0, 0, 1});
+    EXPECT_EQ(DrawCalls(), callsForOne);
+    EXPECT_THAT(PixelAt(-5, 0), IsRgb(102, 102, 102));
+    EXPECT_THAT(PixelAt(5, 0), IsRgb(102, 0, 0));
+
+    eye->SetPosition({50, 20, 0});
+    EXPECT_EQ(DrawCalls(), 0);
+}
+
+TEST_F(RenderTest, MeshesHideSpritesUnlessTheDepthTestIsOff) {
+    LookDown();
+    Plate({}, 10);
+    const auto sprite = Square("#FF0000", {0, -1, 0}, "billboard: true")->Get<SpriteRenderer>();
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(102, 102, 102));
+    sprite->depthTest = false;
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 0, 0));
+}
+
+TEST_F(RenderTest, GradingGoesByWeightAndSparesTheOverlay) {
+    Square("#FFFFFF");
+    Square("#FFFFFF", {20, 20, 0}, "pass: Overlay");
+    Spawn("{name: Night, components: {Volume: {weight: 0.5}, ColorGrading: {colorFilter: '#0000FF'}}}");
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(128, 128, 255));
+    EXPECT_THAT(PixelAt(-8, -8), IsRgb(255, 255, 255));
+}
+
+TEST_F(RenderTest, ScreenPointsAgreeWithThePictureAtAnySize) {
+    const auto camera = eye->Get<Camera>();
+    camera->orthographic = false;
+    eye->SetLocalEuler({10, -15, 0});
+    const Vec3 place(3, 2, 4);
+    Square("#FF0000", place)->SetLocalScale(Vec3(0.1f));
+    for (const Vec2i size : {Vec2i(320, 240), Vec2i(400, 180)}) {
+        app->Resize(size);
+        const Vec2 point(camera->WorldToScreenPoint(place));
+        EXPECT_THAT(app->Screenshot().At(ToInt(point.x), size.y - ToInt(point.y)), IsRgb(255, 0, 0));
+        const Ray ray = camera->ScreenPointToRay(point);
+        EXPECT_NEAR(glm::distance(ray.At(glm::distance(ray.origin, place)), place), 0, 0.001f);
+    }
+}
+
+TEST_F(RenderTest, TheBrainBlendsToTheLeadingCameraWhileTimeStandsStill) {
+    const auto brain = eye->Add<CameraBrain>();
+    Spawn("{name: Wide, components: {VirtualCamera: {priority: 1}}}");
+    Step();
+    Time::SetScale(0);
+    Spawn("{name: Close, position: [10, 0, 0], components: {VirtualCamera: {priority: 2, lens: {fieldOfView: 20}}}}");
+    EXPECT_TRUE(brain->IsBlending());
+    Wait(0.25f);
+    EXPECT_NEAR(eye->Position().x, 5, 1);
+    Wait(0.3f);
+    EXPECT_FALSE(brain->IsBlending());
+    EXPECT_EQ(eye->Position().x, 10);
+    EXPECT_EQ(eye->Get<Camera>()->lens.fieldOfView, 20);
+}
+
+TEST_F(RenderTest, ParticlesBurstFlowAndDie) {
+    const auto system = Spawn(R"(
+        name: Puff
+        components:
+          ParticleSystem: {sprite: ui_white, burst: 5, rate: 10, duration: 1, lifetime: [2, 2], size: [4, 4]})")
+                            ->Get<ParticleSystem>();
+    Wait(0.55f);
+    EXPECT_EQ(system->ParticleCount(), 10);
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 255, 255));
+    Wait(2.5f);
+    EXPECT_FALSE(system->IsAlive());
+}
+
+TEST_F(RenderTest, ALineRunsThroughItsGradient) {
+    Spawn(R"(
+        name: Path
+        components:
+          LineRenderer: {points: [[-5, 0, 0], [5, 0, 0]], width: 2, gradient: ["#FF0000", "#0000FF"]})");
+    EXPECT_THAT(PixelAt(0, 0), IsRgb(127, 0, 128));
+    EXPECT_THAT(PixelAt(0, 2), IsRgb(0, 0, 0));
+}
+
+TEST_F(RenderTest, AComputeShaderFillsATextureFromABuffer) {
+    const Shader shader("fill", {.compute = R"(
+        layout(local_size_x = 2) in;
+        layout(rgba8, binding = 0) writeonly uniform image2D _Result;
+        layout(std430, binding = 0) buffer _Reds { float reds[]; };
+        uniform float _Green;
+        void main() {
+            imageStore(_Result, ivec2(gl_GlobalInvocationID.xy), vec4(reds[gl_GlobalInvocationID.x], _Green, 0, 1));
+        })"});
+    const auto texture = std::make_shared<Texture>(Vec2i(2, 1));
+    const float reds[] = {0.2f, 1};
+    Material material;
+    material.SetTexture("_Result", texture);
+    material.SetBuffer("_Reds", std::as_bytes(std::span(reds)));
+    Global<Material>().SetFloat("_Green", 1);
+    shader.Dispatch(material, Vec3i(1));
+    EXPECT_THAT(texture->Read().pixels, testing::ElementsAre(IsRgb(51, 255, 0), IsRgb(255, 255, 0)));
+}
+
+}  // namespace
+}  // namespace hexfief
