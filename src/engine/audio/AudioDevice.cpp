@@ -1,0 +1,92 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/Sound.h"
+
+namespace hexfief {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kReleaseMilliseconds = 50;
+
+int Level(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+void Warn(const std::string& what) { Log::Warning("[Audio] " + what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+AudioDevice::~AudioDevice() {
+    if (!open) return;
+    StopSong();
+    for (const auto& [address, take] : takes) Mix_FreeChunk(take);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::Open() {
+    if (open) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Warn("Playing without sound");
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        Warn("Playing without sound");
+        return SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Mix_AllocateChannels(kChannels);
+    open = true;
+}
+
+void AudioDevice::Suspend(bool suspended) {
+    if (open) Mix_PauseAudio(suspended);
+}
+
+std::optional<int> AudioDevice::PlayTake(const std::string& address, float volume) {
+    if (!open) return std::nullopt;
+    const auto [take, isNew] = takes.try_emplace(address);
+    if (isNew) take->second = Mix_LoadWAV(Assets::PathOf(Sound::kTakeKind, address).c_str());
+    if (isNew && !take->second) Warn("Cannot load " + address);
+
+    for (int channel = 0; take->second && channel < kChannels; ++channel) {
+        if (taken[channel] || Mix_Playing(channel)) continue;
+        Mix_Volume(channel, Level(volume));
+        Mix_PlayChannel(channel, take->second, 0);
+        taken[channel] = true;
+        return channel;
+    }
+    return std::nullopt;
+}
+
+void AudioDevice::SetTake(int channel, float volume, bool paused) {
+    Mix_Volume(channel, Level(volume));
+    if (paused != bool(Mix_Paused(channel))) paused ? Mix_Pause(channel) : Mix_Resume(channel);
+}
+
+void AudioDevice::StopTake(int channel) {
+    taken[channel] = false;
+    // A silent channel refuses to fade, and a paused one would never finish.
+    if (Mix_Paused(channel) || !Mix_FadeOutChannel(channel, kReleaseMilliseconds)) Mix_HaltChannel(channel);
+}
+
+void AudioDevice::PlaySong(const std::string& name, double position) {
+    if (!open) return;
+    StopSong();
+    Mix_Music* const music = Mix_LoadMUS(Assets::PathOf(Playlist::kSongKind, name).c_str());
+    song = music;
+    Mix_VolumeMusic(0);
+    if (!music || Mix_FadeInMusicPos(music, -1, 0, position) != 0) Warn("Cannot play " + name);
+}
+
+void AudioDevice::SetSong(float volume, bool paused) {
+    if (!song) return;
+    Mix_VolumeMusic(Level(volume));
+    if (paused != bool(Mix_PausedMusic())) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
+void AudioDevice::StopSong() {
+    if (song) Mix_FreeMusic(static_cast<Mix_Music*>(std::exchange(song, nullptr)));
+}
+
+}  // namespace hexfief
