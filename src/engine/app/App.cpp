@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -45,6 +46,7 @@ App::App(const AppOptions& given) {
     if (options.dataDir.empty()) options.dataDir = Device::UserDataFolder(Assets::Setting("dataFolder"));
     Global<Storage>().Open(options.dataDir, Assets::Setting("savePassword").get<std::string>());
     ConfigureWindow(options);
+    if (!options.headless) Global<AudioDevice>().Open();
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.seed) Calendar::Set(kSeededCalendar);
 }
@@ -100,6 +102,7 @@ void App::Frame(float seconds, bool draw) {
 
 void App::SetPaused(bool value) {
     if (std::exchange(paused, value) == value) return;
+    Global<AudioDevice>().Suspend(paused);
     Global<World>().Pause(paused);
     if (paused) Global<Storage>().Flush();
 }

@@ -40,7 +40,10 @@ void AudioDevice::Open() {
 }
 
 void AudioDevice::Suspend(bool suspended) {
-    if (open) Mix_PauseAudio(suspended);
+    if (!open) return;
+    // What the game itself has paused is paused again by the next frame.
+    suspended ? Mix_Pause(-1) : Mix_Resume(-1);
+    if (song) suspended ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 std::optional<int> AudioDevice::PlayTake(const std::string& address, float volume) {
