@@ -9,6 +9,9 @@ namespace hexfief {
 HEXFIEF_ENUM(VolumeType, Master, BGM, FX, Voice);
 HEXFIEF_ENUM(SoundGroupFlag, None = 0, Once = 2, BGMSong = 4);
 
+/// Marks a service that lasts for the whole run.
+struct ISessionController {};
+
 /// A request for a sound, set up in content.
 struct SoundGroup {
     static void Describe(Schema<SoundGroup>& schema);
