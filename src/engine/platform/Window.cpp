@@ -48,15 +48,12 @@ void Window::StartVideo() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody would read the quit event that a signal is turned into.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself SDL falls back to drivers that show nothing, and Wayland complains where it has no folder.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("No display was found");
     hasVideo = true;
-
-    // SDL falls back to drivers that show nothing; that serves only who asked for one.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error("No display was found (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
-    }
 }
 
 void Window::Open() {
