@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
@@ -88,9 +89,11 @@ void App::Frame(float seconds, bool draw) {
 
     while (Time::TakeFixedStep()) {
         world.FixedUpdate();
+        Global<Tweens>().FixedStep();
     }
     world.Update();
     Global<Scheduler>().Step();
+    Global<Tweens>().Step();
     world.LateUpdate();
     CameraBrain::UpdateAll();
     if (draw) Global<RenderPipeline>().DrawFrame();
