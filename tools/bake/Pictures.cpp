@@ -13,7 +13,6 @@
 namespace hexfief {
 namespace {
 
-constexpr int kLargestPage = 2048;
 /// Boxes sit on a grid of this many pixels and keep one cell of margin, so the smallest mip level mixes no two of them.
 constexpr int kCell = 4;
 
@@ -99,7 +98,7 @@ Bitmap Crop(const Bitmap& bitmap, Vec2i corner, Vec2i size) {
     return part;
 }
 
-Packing Pack(std::span<const Vec2i> sizes) {
+Packing Pack(std::span<const Vec2i> sizes, int largestPage) {
     std::vector<stbrp_rect> waiting;
     Vec2i largest(1);
     int area = 0;
@@ -110,7 +109,7 @@ Packing Pack(std::span<const Vec2i> sizes) {
         area += cells.x * cells.y;
     }
     // A page is about square, and grows past its limit only for a box that is larger still.
-    const int limit = kLargestPage / kCell;
+    const int limit = largestPage / kCell;
     const Vec2i page =
         glm::max(largest, Vec2i(std::min(limit, CeilToInt(std::sqrt(static_cast<float>(area)) * 1.05f)), limit));
 

@@ -40,7 +40,7 @@ struct Packing {
     std::vector<Place> places;
 };
 /// Leaves a margin around each box, wide enough for its extruded edge to survive mip-mapping.
-Packing Pack(std::span<const Vec2i> sizes);
+Packing Pack(std::span<const Vec2i> sizes, int largestPage = 2048);
 
 /// The pages of a packing, each picture surrounded by copies of its edge pixels.
 std::vector<Bitmap> ComposePages(std::span<const Picture> pictures, const Packing& packing);

@@ -68,16 +68,18 @@ public:
 
 private:
     struct Track {
-        const SkeletonData::Animation* animation = nullptr;
+        const SkeletonData::Move* move = nullptr;
         float time = 0;
         bool loop = false;
 
-        float TimeInAnimation() const;
+        SkeletonData::Pose Sample() const;
     };
 
     void OnCreate() override;
     void OnUpdate() override;
-    void Announce(Track before);
+    void Announce(float since);
+    void InitializeIfStale();
+    const SkeletonData::Move* FindMove(std::string_view name) const;
     float UnitScale() const;
 
     /// Keeps alive what the pointers below point into, whatever is assigned to `data`.

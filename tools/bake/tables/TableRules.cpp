@@ -106,7 +106,7 @@ void CheckHeroes(TableSet& set) {
         set.Expect(hero, hero->nameAnims.size() == 5, "needs five nameAnims: idle, run, walk, attack, die");
         set.Expect(hero, hero->domainSkillValues.size() == 5, "needs five domainSkillValues");
         set.Expect(hero, hero->attackRate > 0 && hero->weight > 0, "attackRate and weight must be above 0");
-        set.Need(hero, "figure", hero->nameSkeletionData);
+        set.Need(hero, "skeleton", hero->nameSkeletionData);
         set.NeedSprites(hero, {hero->addressPortrait, hero->addressPortraitDot, hero->addressTypeIcon});
         if (!hero->addressPrefabTactician.empty()) set.NeedTemplate(hero, hero->addressPrefabTactician);
     }
