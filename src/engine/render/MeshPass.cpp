@@ -47,6 +47,12 @@ Mat4 SunView(const Camera& camera, const Light& sun) {
     return glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * toSun;
 }
 
+/// The whole texels of the shadow map that a box in the sun's clip space touches.
+Rect ShadowTexels(const Bounds& box) {
+    const auto texel = [](Vec2 clip) { return glm::clamp(clip / 2.0f + 0.5f, 0.0f, 1.0f) * float{kShadowTexels}; };
+    return {glm::floor(texel(box.min)), glm::ceil(texel(box.max))};
+}
+
 /// Turns a colour about the grey axis.
 Color TurnHue(const Color& color, float degrees) {
     const Vec3 turned = glm::angleAxis(glm::radians(degrees), glm::normalize(Vec3(1))) * Vec3(color.ToVec4());
@@ -101,19 +107,26 @@ bool MeshPass::Prepare(const Camera& camera) {
     const Frustum fromSun(sunView);
 
     visible.clear();
-    Groups casters;
+    std::vector<Caster> casters;
     for (const MeshRenderer* renderer : Global<RenderScene>().Meshes(camera)) {
         Guard([&] {
             const Bounds bounds = renderer->WorldBounds();
             if (fromCamera.Sees(bounds)) visible[MeshOf(*renderer->model)].push_back(Dress(*renderer));
             if (hasShadows && renderer->castShadows && fromSun.Sees(bounds)) {
-                casters[MeshOf(*renderer->model)].push_back(Place(*renderer));
+                casters.push_back({MeshOf(*renderer->model), Place(*renderer), bounds.Transformed(sunView)});
             }
         });
     }
     if (visible.empty()) return false;
 
-    if (sunView != shadowView || casters != shadowCasters) DrawShadows(std::move(casters), sunView);
+    // From near to far, so that the depth test spares what is hidden the shading.
+    const Vec3 forward = camera.Object().Forward();
+    for (auto& [mesh, instances] : visible) {
+        std::ranges::stable_sort(instances, {}, [&](const Instance& instance) {
+            return glm::dot(Vec3(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w), forward);
+        });
+    }
+    UpdateShadows(std::move(casters), sunView);
     SetLighting(camera, sun);
     return true;
 }
@@ -134,9 +147,30 @@ void MeshPass::SetLighting(const Camera& camera, const Light* sun) {
                                 static_cast<float>(settings.fogMode)});
 }
 
-void MeshPass::DrawShadows(Groups casters, const Mat4& sunView) {
+void MeshPass::UpdateShadows(std::vector<Caster> casters, const Mat4& sunView) {
+    Bounds stale;
+    if (std::exchange(shadowView, sunView) != sunView) stale = {Vec3(-1), Vec3(1)};
+    const auto encloseChanged = [&](const std::vector<Caster>& these, const std::vector<Caster>& those) {
+        for (std::size_t i = 0; i < these.size(); ++i) {
+            if (i >= those.size() || these[i] != those[i]) stale.Enclose(these[i].box);
+        }
+    };
+    encloseChanged(casters, shadowCasters);
+    encloseChanged(shadowCasters, casters);
     shadowCasters = std::move(casters);
-    shadowView = sunView;
+    if (!stale.IsEmpty()) DrawShadows(stale);
+}
+
+void MeshPass::DrawShadows(const Bounds& stale) {
+    const Rect area = ShadowTexels(stale);
+    Groups groups;
+    for (const Caster& caster : shadowCasters) {
+        const Rect covered = ShadowTexels(caster.box);
+        if (glm::all(glm::lessThan(glm::max(area.min, covered.min), glm::min(area.max, covered.max)))) {
+            groups[caster.mesh].push_back(caster.instance);
+        }
+    }
+
     if (!shadowMap) {
         shadowMap = std::make_shared<Texture>(Vec2i(kShadowTexels), Texture::Format::Shadow);
         glGenFramebuffers(1, &shadowFramebuffer);
@@ -144,13 +178,18 @@ void MeshPass::DrawShadows(Groups casters, const Mat4& sunView) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap->Id(), 0);
     glViewport(0, 0, kShadowTexels, kShadowTexels);
+    const Vec2i corner(area.min);
+    const Vec2i size(area.max - area.min);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
     glClear(GL_DEPTH_BUFFER_BIT);
 
     Material depthOnly;
-    depthOnly.SetMatrix("_ViewProjection", sunView);
+    depthOnly.SetMatrix("_ViewProjection", shadowView);
     Gpu::BuiltIn("mesh").Use(depthOnly, kDepthOnly);
-    BindInstances(shadowCasters);
-    for (const bool water : {false, true}) DrawGroups(shadowCasters, water);
+    BindInstances(groups);
+    for (const bool water : {false, true}) DrawGroups(groups, water);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void MeshPass::Draw() {

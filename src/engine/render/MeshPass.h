@@ -14,7 +14,7 @@ class Light;
 class MeshRenderer;
 
 /// Draws the meshes: culled one by one, all copies of a model in one instanced call, under one shadow map that is
-/// drawn again only when its casters have changed or the view has left it.
+/// drawn again only where its casters have changed, or when the view has left it.
 class MeshPass {
 public:
     MeshPass() = default;
@@ -42,6 +42,13 @@ private:
         int indexCount = 0;
         bool hasWater = false;
     };
+    struct Caster {
+        std::size_t mesh = 0;
+        Instance instance;
+        /// In the sun's clip space.
+        Bounds box;
+        bool operator==(const Caster& other) const { return mesh == other.mesh && instance == other.instance; }
+    };
     /// Instances by the index of their mesh.
     using Groups = std::map<std::size_t, std::vector<Instance>>;
 
@@ -49,7 +56,9 @@ private:
     static Instance Dress(const MeshRenderer& renderer);
     std::size_t MeshOf(const Model& model);
     void SetLighting(const Camera& camera, const Light* sun);
-    void DrawShadows(Groups casters, const Mat4& sunView);
+    void UpdateShadows(std::vector<Caster> casters, const Mat4& sunView);
+    /// Draws that part of the sun's clip space afresh.
+    void DrawShadows(const Bounds& stale);
     void BindInstances(const Groups& groups);
     void DrawGroups(const Groups& groups, bool water);
 
@@ -60,7 +69,7 @@ private:
     Material material;
 
     std::shared_ptr<Texture> shadowMap;
-    Groups shadowCasters;
+    std::vector<Caster> shadowCasters;
     Mat4 shadowView{0};
 
     unsigned vertexArray = 0;
