@@ -1,5 +1,6 @@
 #include "bake/tables/TableRules.h"
 
+#include "engine/animation/SkeletonData.h"
 #include "engine/core/Format.h"
 #include "game/tables/ConfigKeys.h"
 #include "game/tables/Rows.h"
@@ -106,7 +107,9 @@ void CheckHeroes(TableSet& set) {
         set.Expect(hero, hero->nameAnims.size() == 5, "needs five nameAnims: idle, run, walk, attack, die");
         set.Expect(hero, hero->domainSkillValues.size() == 5, "needs five domainSkillValues");
         set.Expect(hero, hero->attackRate > 0 && hero->weight > 0, "attackRate and weight must be above 0");
-        set.Need(hero, "skeleton", hero->nameSkeletionData);
+        set.Need(hero, SkeletonData::kKind, hero->nameSkeletionData);
+        set.Need(hero, "skin", hero->nameSkin);
+        for (const std::string& animation : hero->nameAnims) set.Need(hero, "animation", animation);
         set.NeedSprites(hero, {hero->addressPortrait, hero->addressPortraitDot, hero->addressTypeIcon});
         if (!hero->addressPrefabTactician.empty()) set.NeedTemplate(hero, hero->addressPrefabTactician);
     }
@@ -171,6 +174,17 @@ void CheckSoldiers(TableSet& set) {
     for (const auto* row : set.Rows<TacticDataRow>()) set.Expect(row, row->values.size() == 4, "needs four values");
 }
 
+/// The training screen shows a class by these names, whatever its rows say.
+void CheckTrainingFigures(TableSet& set) {
+    for (const char* weapon : {"sword", "blunt", "spear", "hammer", "mountknight"}) {
+        for (int tier = 0; tier < 3; ++tier) set.Need(nullptr, "skin", Format("blue_{0}{1}", weapon, tier));
+    }
+    for (const char* name :
+         {"attack-sword", "attack-blunt0", "attack-spear0", "attack-hammer0", "attack_mountknight"}) {
+        set.Need(nullptr, "animation", name);
+    }
+}
+
 void CheckSquad(TableSet& set, const IRow* row, const std::vector<std::string>& heroIds, const std::string& unitId) {
     const size_t distinct = std::set(heroIds.begin(), heroIds.end()).size();
     set.Expect(row, distinct == heroIds.size() && distinct >= 1 && distinct <= 3, "needs one to three distinct heroes");
@@ -207,6 +221,7 @@ void CheckTables(TableSet& set) {
     CheckHeroes(set);
     CheckLord(set);
     CheckSoldiers(set);
+    CheckTrainingFigures(set);
     CheckSquads(set);
     CheckCombatRows(set);
     CheckMapRows(set);
