@@ -2,8 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Roster.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Roster.h"
 #include "engine/scene/Scenes.h"
 
 namespace hexfief {

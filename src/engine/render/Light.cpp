@@ -1,7 +1,7 @@
 #include "engine/render/Light.h"
 
+#include "engine/core/Roster.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Roster.h"
 
 namespace hexfief {
 

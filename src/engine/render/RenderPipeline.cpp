@@ -3,13 +3,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Roster.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderScene.h"
-#include "engine/render/Roster.h"
 
 namespace hexfief {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/render/ScreenPass.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Roster.h"
 #include "engine/render/Gpu.h"
-#include "engine/render/Roster.h"
 
 namespace hexfief {
 

@@ -1,8 +1,8 @@
 #include "engine/render/VirtualCamera.h"
 
 #include "engine/core/Curve.h"
+#include "engine/core/Roster.h"
 #include "engine/core/Time.h"
-#include "engine/render/Roster.h"
 
 namespace hexfief {
 

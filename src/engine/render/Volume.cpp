@@ -1,6 +1,6 @@
 #include "engine/render/Volume.h"
 
-#include "engine/render/Roster.h"
+#include "engine/core/Roster.h"
 
 namespace hexfief {
 
