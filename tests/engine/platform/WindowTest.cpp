@@ -47,6 +47,7 @@ using WindowTest = AppTest;
 
 TEST_F(WindowTest, ARealWindowTakesAResizeAndAClickAndQuitsOnASignal) {
     const VirtualDisplay display;
+    setenv("SDL_AUDIODRIVER", "dummy", true);
     options.headless = false;
     RestartApp();
     const auto witness = GameObject::Create("Witness")->Add<ClickWitness>();
