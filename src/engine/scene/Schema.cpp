@@ -28,12 +28,16 @@ void TypeSchema::Read(const Json& json, void* object, Reader& reader) const {
         if (field.required && (!json.contains(field.name) || json[field.name].is_null())) {
             reader.Fail(Format("the field '{0}' is required", field.name));
         }
+        if (field.readFirst && json.contains(field.name)) {
+            reader.At(json, field.name);
+            field.operations->read(json[field.name], field.locate(object), reader);
+        }
     }
     for (const auto& [key, value] : Entries(json)) {
         reader.At(json, key);
         const FieldSchema* field = FindField(key);
         if (!field) reader.Fail(Format("unknown field '{0}'", key));
-        field->operations->read(value, field->locate(object), reader);
+        if (!field->readFirst) field->operations->read(value, field->locate(object), reader);
         if (!field->namedKind.empty()) RequireNames(value, field->namedKind, reader);
     }
 }

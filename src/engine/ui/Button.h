@@ -15,7 +15,6 @@ public:
 
     /// Also heeds the canvas groups above it.
     bool IsInteractable() const;
-    virtual bool TakesPresses() const { return true; }
     /// In the object's own space.
     Rect TouchRect() const;
     void Modify(CanvasState& state) const override;

@@ -17,6 +17,10 @@ struct CanvasState {
     bool interactable = true;
     bool blocksPresses = true;
 
+    /// What the object gets from itself and all its ancestors.
+    static CanvasState Of(const GameObject& object);
+    /// Lets the object's own modifiers act.
+    void Enter(const GameObject& object);
     /// Adds a scaling of the picture about a point of the world.
     void NudgeScale(Vec3 center, float scale);
 };

@@ -8,8 +8,9 @@ namespace hexfief {
 /// The way a filled image grows. The two radial ones start at the top.
 HEXFIEF_ENUM(Fill, None, Right, Left, Up, Down, Clockwise, CounterClockwise);
 
-/// A sprite, or without one a plain colour. A sprite with a border is nine-sliced over the rectangle; any other keeps
-/// its shape and is centred in it, unless `stretch` is set.
+/// A sprite with a border is nine-sliced over the rectangle; any other keeps its shape and is centred in it, unless
+/// `stretch` is set. Without a sprite it is plain colour, or nothing while the colour is white: an image that waits for
+/// its sprite does not flash.
 class Image final : public Graphic {
 public:
     static constexpr std::string_view kStyles = "image";
@@ -32,8 +33,6 @@ public:
     /// 0 keeps the colours, 1 leaves grey.
     float grey = 0;
     bool additive = false;
-    /// Draws plain colour while there is no sprite. Without it, an image that waits for its sprite shows nothing.
-    bool solid = false;
 
 private:
     float fillAmount = 1;

@@ -22,6 +22,8 @@ struct PointerEvent {
 
 class PressHandler {
 public:
+    /// False leaves presses to an ancestor.
+    virtual bool TakesPresses() const { return true; }
     virtual void OnPointerDown(const PointerEvent&) {}
     /// Follows every down: at the lift, wherever that is, or when another object begins to drag.
     virtual void OnPointerUp(const PointerEvent&) {}

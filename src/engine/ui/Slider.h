@@ -30,6 +30,7 @@ public:
 private:
     void OnEnable() override { SetValueWithoutNotify(value); }
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
+    bool WantsDrag(const PointerEvent&) const override { return TakesPresses(); }
     void OnDrag(const PointerEvent& event) override;
 
     float value = 0;

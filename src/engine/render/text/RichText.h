@@ -25,4 +25,6 @@ struct RichCharacter {
 /// their closing tags, and `<sprite=address>`. Anything else in angle brackets is text.
 std::vector<RichCharacter> ParseRichText(std::string_view text);
 
+std::string ToUtf8(std::u32string_view characters);
+
 }  // namespace hexfief

@@ -21,14 +21,14 @@ public:
 
     const std::string& Text() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
-    /// The text without its tags.
+    /// The text without its tags and sprites.
     std::string PlainText() const;
     /// Tags do not count; a sprite counts as one.
     int CharacterCount() const { return int(Characters().size()); }
     /// The room that the text needs at its full size, when it is wrapped at `width`.
     Vec2 PreferredSize(float width = 1e6f) const;
     /// The characters that the font cannot show.
-    std::u32string MissingGlyphs() const;
+    std::string MissingGlyphs() const;
 
     Asset<Font> font = "main";
     float size = 36;

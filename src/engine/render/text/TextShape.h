@@ -17,9 +17,11 @@ struct TextLook {
     /// At most 0.13.
     float outline = 0;
     Color outlineColor = kBlack;
-    /// How far below the letters, outline and all, their shadow lies.
+    /// How far below the letters, outline and all, their shadow lies, which has the colour of the outline.
     float shadow = 0;
-    Color shadowColor = kBlack;
+    /// These two act on everything: letters, outline and sprites.
+    Color tint = kWhite;
+    float grey = 0;
 };
 
 /// One character about to be drawn, for effects that move or fade characters singly.
