@@ -145,7 +145,11 @@ void TemplateLibrary::Overlay(Json& base, const Json& node, int depth) const {
     for (const char* key : {"include", "with", "if", "children", "override"}) Drop(own, key);
     Merge(base, own);
     for (const auto& [type, fields] : Entries(own["components"])) {
-        if (fields == false) Drop(base["components"], type);
+        if (fields == false || (fields.contains("if") && IsFalsy(fields["if"]))) {
+            Drop(base["components"], type);
+        } else if (fields.contains("if")) {
+            Drop(base["components"][type], "if");
+        }
     }
 
     const size_t inherited = base.contains("children") ? base["children"].size() : 0;

@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Ui.h"
 
 namespace hexfief {
 namespace {
@@ -78,7 +79,10 @@ void App::Resize(Vec2i size) {
     ConfigureWindow(Options());
 }
 
-Bitmap App::Screenshot() { return Global<RenderPipeline>().Screenshot(); }
+Bitmap App::Screenshot() {
+    Global<Ui>().LayOut();
+    return Global<RenderPipeline>().Screenshot();
+}
 
 void App::Frame(float seconds, bool draw) {
     World& world = Global<World>();
@@ -86,6 +90,7 @@ void App::Frame(float seconds, bool draw) {
     Global<Input>().BeginFrame();
     Scenes::Step();
     Assets::RunDeferred();
+    Global<Ui>().Dispatch();
 
     while (Time::TakeFixedStep()) {
         world.FixedUpdate();
@@ -96,6 +101,7 @@ void App::Frame(float seconds, bool draw) {
     Global<Tweens>().Step();
     world.LateUpdate();
     CameraBrain::UpdateAll();
+    Global<Ui>().LayOut();
     if (draw) Global<RenderPipeline>().DrawFrame();
 
     Global<Scheduler>().EndFrame();

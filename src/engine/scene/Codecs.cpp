@@ -65,6 +65,24 @@ void Codec<Curve>::Read(const Json& json, Curve& value, Reader& reader) {
     value = hasSlopes ? Curve{std::move(keys)} : Curve::Through(std::move(keys));
 }
 
+Vec2 ReadPlace(const Json& json, Reader& reader) {
+    static const std::unordered_map<std::string, Vec2> kPlaces = {
+        {"top-left", {0, 1}},    {"top", {0.5f, 1}},       {"top-right", {1, 1}},
+        {"left", {0, 0.5f}},     {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},
+        {"bottom-left", {0, 0}}, {"bottom", {0.5f, 0}},    {"bottom-right", {1, 0}},
+    };
+    if (!json.is_string()) return reader.Read<Vec2>(json);
+    const auto found = kPlaces.find(json);
+    if (found == kPlaces.end()) reader.Fail("unknown anchor " + json.dump());
+    return found->second;
+}
+
+Vec4 ReadMargin(const Json& json, Reader& reader) {
+    if (json.size() != 2) return reader.Read<Vec4>(json);
+    const auto both = reader.Read<Vec2>(json);
+    return {both, both};
+}
+
 int32_t ReadEnum(const Json& json, const EnumTable& table, Reader& reader) {
     if (const auto value = table.Find(reader.Read<std::string>(json))) return *value;
     std::vector<std::string> names;

@@ -46,6 +46,10 @@ HEXFIEF_CODEC(Curve);
 /// Taken as it stands, for a field that is read later.
 HEXFIEF_CODEC(Json);
 
+/// A point of a rectangle: `[x, y]` in fractions, or a name such as "top-left".
+Vec2 ReadPlace(const Json& json, Reader& reader);
+/// Left, bottom, right, top; also written as one number, or as horizontal and vertical.
+Vec4 ReadMargin(const Json& json, Reader& reader);
 int32_t ReadEnum(const Json& json, const EnumTable& table, Reader& reader);
 /// Fails unless `json` is a list, or null.
 const Json& ExpectList(const Json& json, Reader& reader);

@@ -4,29 +4,6 @@
 #include "engine/scene/World.h"
 
 namespace hexfief {
-namespace {
-
-/// A point of a rectangle: `[x, y]` in fractions, or a name such as "top-left".
-Vec2 ReadPlace(const Json& json, Reader& reader) {
-    static const std::unordered_map<std::string, Vec2> kPlaces = {
-        {"top-left", {0, 1}},    {"top", {0.5f, 1}},       {"top-right", {1, 1}},
-        {"left", {0, 0.5f}},     {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},
-        {"bottom-left", {0, 0}}, {"bottom", {0.5f, 0}},    {"bottom-right", {1, 0}},
-    };
-    if (!json.is_string()) return reader.Read<Vec2>(json);
-    const auto found = kPlaces.find(json);
-    if (found == kPlaces.end()) reader.Fail("unknown anchor " + json.dump());
-    return found->second;
-}
-
-/// Left, bottom, right, top; also written as one number, or as horizontal and vertical.
-Vec4 ReadMargin(const Json& json, Reader& reader) {
-    if (json.size() != 2) return reader.Read<Vec4>(json);
-    const auto both = reader.Read<Vec2>(json);
-    return {both, both};
-}
-
-}  // namespace
 
 void Codec<RectTransform::Layout>::Read(const Json& json, RectTransform::Layout& layout, Reader& reader) {
     static const std::unordered_map<std::string, Vec4> kStretches = {

@@ -18,7 +18,9 @@ HEXFIEF_COMPONENT(Button);
 
 void Control::Describe(Schema<Control>& schema) { schema.Field("interactable", &Control::interactable); }
 
-bool Control::IsInteractable() const { return IsActiveAndEnabled() && CanvasState::Of(Object()).interactable && interactable; }
+bool Control::IsInteractable() const {
+    return IsActiveAndEnabled() && CanvasState::Of(Object()).interactable && interactable;
+}
 
 Rect Control::TouchRect() const {
     const Rect box = Object().Rect().LocalRect();

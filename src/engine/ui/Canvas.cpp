@@ -167,7 +167,7 @@ void Appear::Modify(CanvasState& state) const {
     const float elapsed = float(Time::UnscaledNow() - began);
     if (elapsed >= seconds) return;
     const float progress = elapsed / seconds;
-    const float swing = Eased(Ease::OutBack, progress);
+    const float swing = Evaluate(Ease::OutBack, progress);
     state.tint.a *= Clamp01(progress * 2);
     state.nudge = glm::translate(state.nudge, Vec3(fromOffset * (1 - swing), 0) * Object().WorldScale());
     state.NudgeScale(Object().Position(), LerpUnclamped(fromScale, 1.0f, swing));

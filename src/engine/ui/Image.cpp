@@ -45,7 +45,9 @@ void Image::SetNativeSize() {
 
 void Image::Draw(Batch& batch, const CanvasState& state) const {
     if (color.a <= 0 || (!sprite && color.WithAlpha(1) == kWhite) || (fill != Fill::None && fillAmount <= 0)) return;
-    SpriteShape shape{sprite.Get(), state.nudge * Object().WorldMatrix(), Object().Rect().LocalRect(),
+    SpriteShape shape{sprite.Get(),
+                      state.nudge * Object().WorldMatrix(),
+                      Object().Rect().LocalRect(),
                       {.color = color * state.tint, .grey = std::max(grey, state.grey), .additive = float(additive)}};
     const bool isSliced = sprite && sprite->border != Vec4(0);
     if (sprite && !isSliced && !stretch) shape.box = FitShape(shape.box, sprite->size);
@@ -55,7 +57,8 @@ void Image::Draw(Batch& batch, const CanvasState& state) const {
         shape.DrawArc(batch, 0, (fill == Fill::Clockwise ? 360.0f : -360.0f) * fillAmount);
     } else if (isSliced) {
         // A bar keeps its round end as it shortens.
-        shape.box = {glm::mix(shape.box.min, shape.box.max, part.min), glm::mix(shape.box.min, shape.box.max, part.max)};
+        shape.box = {glm::mix(shape.box.min, shape.box.max, part.min),
+                     glm::mix(shape.box.min, shape.box.max, part.max)};
         shape.DrawSliced(batch, borderScale);
     } else {
         shape.DrawPart(batch, part.min, part.max);

@@ -34,7 +34,7 @@ HEXFIEF_COMPONENT(FitToText);
 HEXFIEF_COMPONENT(SafeArea);
 
 void Codec<Padding>::Read(const Json& json, Padding& value, Reader& reader) {
-    const Vec4 sides = ReadSides(json, reader);
+    const Vec4 sides = ReadMargin(json, reader);
     value = {{sides.x, sides.y}, {sides.z, sides.w}};
 }
 

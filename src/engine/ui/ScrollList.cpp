@@ -45,7 +45,8 @@ void ScrollList::Reveal(Ref<GameObject> item) {
     const Rect box = item->Rect().LocalRect();
     const Rect all = content->Rect().LocalRect();
     const auto depthOf = [&](Vec2 corner) {
-        return Along(Vec2(all.min.x, all.max.y) - Vec2(content->InverseTransformPoint(item->TransformPoint({corner, 0}))));
+        return Along(Vec2(all.min.x, all.max.y) -
+                     Vec2(content->InverseTransformPoint(item->TransformPoint({corner, 0}))));
     };
     const float start = depthOf({box.min.x, box.max.y});
     const float end = depthOf({box.max.x, box.min.y});
@@ -99,7 +100,8 @@ void ScrollList::ShowThumb() {
     const float length = MaxOffset() + ViewLength();
     const float from = Clamp01(Offset() / length);
     const float to = Clamp01((Offset() + ViewLength()) / length);
-    thumb->Rect().SetAnchors(horizontal ? Vec2(from, 0) : Vec2(0, 1 - to), horizontal ? Vec2(to, 1) : Vec2(1, 1 - from));
+    thumb->Rect().SetAnchors(horizontal ? Vec2(from, 0) : Vec2(0, 1 - to),
+                             horizontal ? Vec2(to, 1) : Vec2(1, 1 - from));
 }
 
 }  // namespace hexfief

@@ -5,7 +5,7 @@
 namespace hexfief {
 
 void Codec<Alignment>::Read(const Json& json, Alignment& value, Reader& reader) {
-    value.fraction = ReadAnchor(json, reader);
+    value.fraction = ReadPlace(json, reader);
 }
 
 std::string TextBlock::PlainText() const {
