@@ -1,5 +1,6 @@
 #include "game/framework/SoundManager.h"
 
+#include "engine/ui/Ui.h"
 #include "game/framework/LocalPrefs.h"
 #include "game/framework/NDebug.h"
 
@@ -75,6 +76,9 @@ void SoundManager::Describe(Schema<SoundManager>& schema) {
 void SoundManager::OnCreate() {
     PersistMonoSingleton::OnCreate();
     ChangeMasterVolume(VolumeType::Master, 1);
+    Global<Ui>().playSound = [](const std::string& name) {
+        if (Exists()) Inst()->PlaySoundFX(name);
+    };
 }
 
 float SoundManager::LocalBGMVolume() { return Cached(localBGMVolume, KEY_LOCAL_VOLUME_BGM, VOLUME_DEFAULT_BGM); }
