@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/framework/Singleton.h"
+
+namespace hexfief {
+
+/// The map's camera rig: a free view, and a close-up that field play points at a squad.
+class MapCameraManager final : public MonoSingleton<MapCameraManager> {
+public:
+    /// How far, along z, the free view stands in front of the point at the middle of the picture.
+    static constexpr float kViewDistance = 40;
+
+    static void Describe(Schema<MapCameraManager>& schema);
+
+    void SetCamerasActive(bool active);
+    /// Glides the free view there in a second. The callback comes at the end of that second even when a later move has
+    /// taken the camera elsewhere.
+    void MoveCameraToPosition(Vec3 pos, Action callback = {});
+    /// The one of the two that leads; the close-up wins a tie. Empty when both are hidden.
+    Ref<VirtualCamera> ActiveHighPriorityVCam() const;
+
+    Ref<VirtualCamera> vCam_world;
+    Ref<VirtualCamera> vCam_focus;
+    /// On the object of the real `Camera`.
+    Ref<CameraBrain> brain;
+
+private:
+    Tween glide;
+};
+
+}  // namespace hexfief

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Component.h"
+
+namespace hexfief {
+
+/// Clears the fog around its object while it is enabled. Ranges are in tiles.
+class ORVAFogOfWarUnit final : public Component {
+public:
+    static void Describe(Schema<ORVAFogOfWarUnit>& schema);
+
+    /// 0 while disabled.
+    float GetRange() const { return IsActiveAndEnabled() ? range : 0; }
+    /// Each of these ends a change that is under way.
+    void SetRange(float tiles);
+    void SetVisible(int tiles, float duration);
+    void SetInvisible(float duration) { SetVisible(0, duration); }
+    /// Grows to `tiles`, stays for `waitFor` seconds and shrinks to nothing.
+    void TweenRange(float tiles, float duration, float waitFor);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    float range = 4;
+};
+
+/// Makes the sight source beside it flare up for a moment whenever it is enabled.
+class ORVAFogOfWarTemp final : public Component {
+public:
+    static void Describe(Schema<ORVAFogOfWarTemp>& schema);
+
+private:
+    void OnEnable() override;
+
+    float showRange = 4;
+    float duration = 0.4f;
+    float waitFor = 3;
+};
+
+}  // namespace hexfief
