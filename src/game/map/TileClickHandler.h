@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+
+namespace hexfief {
+
+class TouchTarget;
+
+/// The only way by which a tap on the map becomes a click on a tile, a badge, a squad or an outpost.
+class TileClickHandler final : public Component {
+private:
+    void OnUpdate() override;
+
+    void Press(Vec2 position);
+    void Release(Vec2 position);
+    void PressFieldTarget(const TouchTarget& target, Vec3 point);
+
+    Vec2 downPos{0};
+};
+
+}  // namespace hexfief
