@@ -58,6 +58,8 @@ App::~App() {
     Global<Storage>().Flush();
 }
 
+std::string App::Version() { return HEXFIEF_VERSION; }
+
 const AppOptions& App::Options() { return Global<AppOptions>(); }
 
 std::string App::DeviceLanguage() { return Options().language.empty() ? Device::Language() : Options().language; }

@@ -37,6 +37,7 @@ public:
     ~App();
 
     static const AppOptions& Options();
+    static std::string Version();
 
     /// The player's language as a two-letter code: the option's, or else the device's.
     static std::string DeviceLanguage();

@@ -12,11 +12,12 @@ namespace hexfief {
 RecordFile::RecordFile(const std::filesystem::path& folder, std::uintmax_t maxBytes)
     : file(folder / kFileName), maxBytes(maxBytes) {}
 
-void RecordFile::Append(std::string_view service, const Json& fields) {
+bool RecordFile::Append(std::string_view service, const Json& fields) {
     Json record = {{"service", service}};
     record.update(fields);
-    if (TryAppend(record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n')) return;
+    if (TryAppend(record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n')) return true;
     if (!std::exchange(warned, true)) Log::Warning(fmt::format("[Storage] Cannot add a record to {}", file.string()));
+    return false;
 }
 
 bool RecordFile::TryAppend(const std::string& line) const {

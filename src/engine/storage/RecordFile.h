@@ -16,8 +16,9 @@ public:
 
     explicit RecordFile(const std::filesystem::path& folder, std::uintmax_t maxBytes = std::uintmax_t{256} * 1024);
 
-    /// Adds `{"service": service, ...fields}`. A record that cannot be written is dropped; the first one is logged.
-    void Append(std::string_view service, const Json& fields);
+    /// Adds `{"service": service, ...fields}`. A record that cannot be written is dropped, and gives false; the first
+    /// one is logged.
+    bool Append(std::string_view service, const Json& fields);
 
 private:
     bool TryAppend(const std::string& line) const;

@@ -188,9 +188,9 @@ TEST_F(SceneTest, FaultyContentIsRefusedWithItsLine) {
         {"Witness: {onPoke: Dance}", "Dance"},
     };
     for (const auto& [component, word] : faults) {
-        EXPECT_THAT([&] { Spawn(std::string("name: A\ncomponents:\n  ") + component); },
-                    testing::ThrowsMessage<std::exception>(
-                        testing::AllOf(testing::HasSubstr(word), testing::HasSubstr(":3"))));
+        EXPECT_THAT(
+            [&] { Spawn(std::string("name: A\ncomponents:\n  ") + component); },
+            testing::ThrowsMessage<std::exception>(testing::AllOf(testing::HasSubstr(word), testing::HasSubstr(":3"))));
     }
     EXPECT_THAT(TakeDiary(), IsEmpty());
 }

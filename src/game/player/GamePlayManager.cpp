@@ -1,0 +1,59 @@
+#include "game/player/GamePlayManager.h"
+
+#include "game/framework/EventManager.h"
+#include "game/player/PlayInfo.h"
+#include "game/player/debug/CheatInjector.h"
+#include "game/tables/TD.h"
+#include "game/ui/UIManager.h"
+
+namespace hexfief {
+
+HEXFIEF_COMPONENT(GamePlayManager);
+
+void GamePlayManager::Describe(Schema<GamePlayManager>& schema) {
+    schema.Field("sceneTransitionVolume", &GamePlayManager::sceneTransitionVolume).Required();
+}
+
+void GamePlayManager::OnStart() {
+    dayNightCycle = TD::Config_Int(TD::ID_day_night_cycle);
+    Object().Add<CheatInjector>()->Inject();
+}
+
+void GamePlayManager::OnUpdate() {
+    if (dayNightCycle == 0) return;
+    dayTimer += Time::Delta();
+    if (dayTimer < float(dayNightCycle)) return;
+    dayTimer = 0;
+    FlipDayTime();
+    ApplyDayLight();
+    ApplySight();
+}
+
+float GamePlayManager::DayTimer() const {
+    if (dayNightCycle == 0) return 0;
+    return (dayTimer + float(dayTime == DayTimeType::Night ? dayNightCycle : 0)) / float(2 * dayNightCycle);
+}
+
+void GamePlayManager::ApplyDayLight(bool) const {}
+
+void GamePlayManager::ApplySight() const {}
+
+void GamePlayManager::EndBattle_FromMap(Ref<TileProperty> property, bool isWin) {
+    EventManager::RequestEvent(GameEvent::BATTLE_EndBattle_FromMap, {property, isWin});
+}
+
+Sequence GamePlayManager::CoLoadSceneAsync(std::string sceneName) {
+    UIManager::Open("PopupLoading");
+    for (const auto load = Scenes::Load(sceneName, SceneMode::Added); !load->done; co_await NextFrame()) {
+        EventManager::RequestEvent(GameEvent::LoadingProgress, {load->progress});
+    }
+    co_await NextFrame();
+    Run(CoDelayedCloseLoading(10));
+}
+
+Sequence GamePlayManager::CoDelayedCloseLoading(int frame) {
+    co_await Frames(frame);
+    UIManager::Close("PopupLoading");
+}
+
+}  // namespace hexfief

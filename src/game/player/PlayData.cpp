@@ -1,0 +1,238 @@
+#include "game/player/PlayData.h"
+
+#include "game/framework/NDebug.h"
+#include "game/tables/TD.h"
+
+namespace hexfief {
+
+/// The members of each saved record, under their stored names: one list for writing and for reading.
+struct StoredMembers {
+    static void Visit(UnitTeam& team, auto&& member) {
+        member("TeamIndex", team.TeamIndex);
+        member("HeroIds", team.HeroIds);
+        member("UnitId", team.UnitId);
+        member("UnitCount", team.UnitCount);
+    }
+
+    static void Visit(Lord& lord, auto&& member) {
+        member("Id", lord.Id);
+        member("Level", lord.Level);
+        member("exp", lord.exp);
+        member("command", lord.command);
+        member("attack", lord.attack);
+        member("defence", lord.defence);
+        member("luck", lord.luck);
+        member("PassiveSkillIds", lord.PassiveSkillIds);
+        member("LastPos", lord.LastPos);
+        member("WonEnemyTroopIds", lord.WonEnemyTroopIds);
+        member("WonEnemyCountForMainQuest", lord.WonEnemyCountForMainQuest);
+        member("WonEnemyCountForRandomQuest", lord.WonEnemyCountForRandomQuest);
+    }
+
+    static void Visit(Vec3i& cell, auto&& member) {
+        member("x", cell.x);
+        member("y", cell.y);
+        member("z", cell.z);
+    }
+
+    static void Visit(PlayData& data, auto&& member) {
+        member("Sentiment", data.sentiment);
+        member("Gold", data.gold);
+        member("Wood", data.wood);
+        member("Iron", data.iron);
+        member("Jewel", data.jewel);
+        member("Heroes", data.heroes);
+        member("Units", data.units);
+        member("UnitTeams", data.unitTeams);
+        member("SelectedTeams", data.selectedTeams);
+        member("ClearedQuests", data.clearedQuests);
+        member("ForcedNextQuestId", data.ForcedNextQuestId);
+        member("CreatedTime", data.CreatedTime);
+        member("CreatedVersion", data.CreatedVersion);
+        member("CohortDay", data.CohortDay);
+        member("PlayTime", data.PlayTime);
+        member("AdRevenue", data.AdRevenue);
+        member("LastPurchaseDate", data.LastPurchaseDate);
+        member("IapRevenue", data.IapRevenue);
+        member("IapCount", data.IapCount);
+        member("IsSkipAds", data.IsSkipAds);
+        member("LastActiveTime", data.LastActiveTime);
+        member("IsNew", data.isNew);
+        member("Stage", data.stage);
+        member("ClearFieldIdx", data.clearFieldIdx);
+        member("SawFTUEs", data.SawFTUEs);
+        member("TutoDic", data.tutoDic);
+        member("PlayerLord", data.PlayerLord);
+        member("PassiveSkills", data.passiveSkills);
+        member("SquadUnits", data.SquadUnits);
+        member("ReserveUnits", data.ReserveUnits);
+        member("Spellcards", data.Spellcards);
+        member("FreeCommonGachaCount", data.FreeCommonGachaCount);
+        member("FreeRareGachaCount", data.FreeRareGachaCount);
+        member("FreeEpicGachaCount", data.FreeEpicGachaCount);
+        member("DomainObjects", data.DomainObjects);
+        member("DomainTents", data.DomainTents);
+    }
+};
+
+namespace {
+
+/// No honest play comes near it, and no sum or product of a few such numbers overflows.
+constexpr int kLargestCount = 100'000;
+
+template <class T>
+concept Record = requires(T& record) { StoredMembers::Visit(record, [](auto&&...) {}); };
+
+template <class T>
+Json Write(const T& value) {
+    Json json;
+    if constexpr (Record<T>) {
+        StoredMembers::Visit(const_cast<T&>(value),
+                             [&](const char* name, auto& member) { json[name] = Write(member); });
+    } else if constexpr (std::is_same_v<T, Calendar::Instant>) {
+        json = value.time_since_epoch().count();
+    } else if constexpr (requires { typename T::element_type; }) {
+        json = Write(*value);
+    } else if constexpr (requires { typename T::mapped_type; }) {
+        json = Json::object();
+        for (const auto& [key, item] : value) json[ToText(key)] = item;
+    } else if constexpr (requires(T list) { list.emplace_back(); }) {
+        json = Json::array();
+        for (const auto& item : value) json.push_back(Write(item));
+    } else {
+        json = value;
+    }
+    return json;
+}
+
+template <class T>
+void Read(const Json& json, T& value) {
+    if constexpr (Record<T>) {
+        if (!json.is_object()) throw std::runtime_error("expected a record");
+        StoredMembers::Visit(value, [&](const char* name, auto& member) {
+            if (json.contains(name) && !json[name].is_null()) Read(json[name], member);
+        });
+    } else if constexpr (std::is_same_v<T, int>) {
+        value = ToInt(json.get<double>());
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        value = int64_t(Clamp(json.get<double>(), -1e14, 1e14));
+    } else if constexpr (std::is_same_v<T, Calendar::Instant>) {
+        int64_t milliseconds = 0;
+        Read(json, milliseconds);
+        value = T(std::chrono::milliseconds(milliseconds));
+    } else if constexpr (requires { typename T::element_type; }) {
+        value = std::make_shared<typename T::element_type>();
+        Read(json, *value);
+    } else if constexpr (requires { typename T::mapped_type; }) {
+        value.clear();
+        for (const auto& [key, item] : json.get_ref<const Json::object_t&>()) {
+            if constexpr (std::is_same_v<typename T::key_type, int>) {
+                Read(item, value[ParseInt(key).value()]);
+            } else {
+                Read(item, value[key]);
+            }
+        }
+    } else if constexpr (requires { value.emplace_back(); }) {
+        value.clear();
+        for (const Json& item : json.get_ref<const Json::array_t&>()) Read(item, value.emplace_back());
+    } else {
+        value = json.get<T>();
+    }
+}
+
+template <class Row>
+bool IsUnknown(const std::string& id) {
+    if (LocalDb::GetData<Row>(id)) return false;
+    NDebug::LogWarningFormat("[PlayData] Dropped '{0}', which is not in {1}", id, Row::kFile);
+    return true;
+}
+
+template <class Row>
+void Mend(IdCounts& counts, int least = 0) {
+    for (auto entry = counts.begin(); entry != counts.end();) {
+        entry.value() = Clamp(entry->second, least, kLargestCount);
+        entry = IsUnknown<Row>(entry->first) ? counts.erase(entry) : std::next(entry);
+    }
+}
+
+void Mend(OrderedMap<int, std::string>& slots) {
+    for (auto slot = slots.begin(); slot != slots.end();) {
+        slot = slot->first < 0 || IsUnknown<DomainObjectDataRow>(slot->second) ? slots.erase(slot) : std::next(slot);
+    }
+}
+
+void Mend(Lord& lord) {
+    lord.Level = Clamp(lord.Level, 1, TD::Config_Int(TD::ID_max_lord_level));
+    lord.SetExp(lord.Exp());
+    lord.SetCommand(std::min(lord.BaseCommand(), kLargestCount));
+    lord.SetAttack(std::min(lord.Attack(), kLargestCount));
+    lord.SetDefence(std::min(lord.Defence(), kLargestCount));
+    lord.SetLuck(std::min(lord.Luck(), kLargestCount));
+    std::erase_if(lord.PassiveSkillIds, IsUnknown<PassiveSkillDataRow>);
+}
+
+void Mend(UnitTeam& team) {
+    for (const std::string& id : std::exchange(team.HeroIds, {})) {
+        if (!IsUnknown<HeroDataRow>(id)) team.AddHero(id);
+    }
+    team.UnitCount = Clamp(team.UnitCount, 0, kLargestCount);
+    if (team.UnitId.empty() || IsUnknown<UnitDataRow>(team.UnitId)) team.RemoveUnit();
+}
+
+void Mend(PlayData& data) {
+    for (int* amount : {&data.gold, &data.wood, &data.iron, &data.jewel}) *amount = std::max(*amount, 0);
+    for (int* count : {&data.CohortDay, &data.FreeCommonGachaCount, &data.PlayerLord->WonEnemyCountForMainQuest,
+                       &data.PlayerLord->WonEnemyCountForRandomQuest}) {
+        *count = Clamp(*count, 0, kLargestCount);
+    }
+    for (int* ticket : {&data.FreeRareGachaCount, &data.FreeEpicGachaCount}) *ticket = Clamp(*ticket, 0, 1);
+    data.clearFieldIdx = Clamp(data.clearFieldIdx, -1, kLargestCount);
+    Mend<HeroDataRow>(data.heroes, 1);
+    Mend<UnitDataRow>(data.units);
+    Mend<CombatUnitDataRow>(data.SquadUnits);
+    Mend<CombatUnitDataRow>(data.ReserveUnits);
+    Mend<SpellcardDataRow>(data.Spellcards);
+    Mend(data.DomainObjects);
+    Mend(data.DomainTents);
+    Mend(*data.PlayerLord);
+    for (const auto& team : data.unitTeams) Mend(*team);
+}
+
+IdCounts DefaultSquad() {
+    IdCounts squad;
+    const auto* troop = LocalDb::GetData<EnemyTroopDataRow>(TD::Config_String(TD::ID_default_squad));
+    if (!troop) {
+        NDebug::LogError("[PlayData] The starting troop has no row");
+        return squad;
+    }
+    for (const auto& [id, ratio] :
+         {std::pair(troop->unit_1Id, troop->unit_1Ratio), std::pair(troop->unit_2Id, 100 - troop->unit_1Ratio)}) {
+        if (const CombatUnitDataRow* unit = TD::CombatUnit(id); unit && unit->power > 0) {
+            squad[id] += ToInt(ratio * float(troop->power) * 0.01f / float(unit->power));
+        } else {
+            NDebug::LogErrorFormat("[PlayData] The starting troop's member '{0}' is no combat unit", id);
+        }
+    }
+    return squad;
+}
+
+}  // namespace
+
+int TotalCount(const IdCounts& counts) {
+    int total = 0;
+    for (const auto& [id, count] : counts) total += count;
+    return total;
+}
+
+PlayData::PlayData() : SquadUnits(DefaultSquad()), FreeCommonGachaCount(TD::Config_Int(TD::ID_free_gacha_stock_max)) {}
+
+Json PlayData::ToJson() const { return Write(*this); }
+
+PlayData PlayData::FromJson(const Json& json) {
+    PlayData data;
+    Read(json, data);
+    Mend(data);
+    return data;
+}
+
+}  // namespace hexfief
