@@ -79,7 +79,8 @@ Recording MixLayers(const Studio& studio, const Recipe& recipe) {
             mix.Mix(delayed);
         }
     }
-    return studio.Process(mix, recipe.then);
+    // What lies below hearing would count towards the level, and thump.
+    return studio.Process(mix, recipe.then + " highpass 40");
 }
 
 void BakeEffect(BakeJob& job, const std::string& name, const Recipe& recipe) {
