@@ -48,6 +48,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void FindTargets();
+    void MakeRoomForTargets();
+    void Halt();
     void Advance(float seconds);
     /// False when a track or a receiver has stopped, paused or restarted the play.
     bool MoveTo(float time);
@@ -61,7 +63,6 @@ private:
     float jumpedTo = 0;
     size_t nextMarker = 0;
     int plays = 0;
-    bool isListed = false;
     /// One for each group of `targetsOf`.
     std::vector<Ref<GameObject>> targets;
     std::shared_ptr<const Timeline> targetsOf;

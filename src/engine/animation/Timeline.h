@@ -16,7 +16,6 @@ struct Playhead {
     float time = 0;
     /// `kBeforeStart` when a play or a round of a loop begins.
     float previous = kBeforeStart;
-    float duration = 0;
     /// Rounds of a loop completed.
     int round = 0;
 };

@@ -62,7 +62,6 @@ private:
     std::map<std::string, std::any> variables;
     std::unique_ptr<BehaviorTask> root;
     std::vector<BehaviorTask*> tasks;
-    bool isListed = false;
     bool isTicking = false;
 };
 

@@ -47,6 +47,12 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
 }
 
+float PolylineLength(std::span<const Vec3> points) {
+    float length = 0;
+    for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+    return length;
+}
+
 Quat FromEuler(Vec3 degrees) {
     const Vec3 radians = glm::radians(degrees);
     return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace hexfief {
@@ -91,6 +92,7 @@ Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
+float PolylineLength(std::span<const Vec3> points);
 
 /// Turns about z, then x, then y. A positive x pitches the forward axis down.
 Quat FromEuler(Vec3 degrees);

@@ -8,7 +8,7 @@
 
 namespace hexfief {
 
-/// The enabled components of one kind, in the order of their enabling. Meant for kinds with few members.
+/// The enabled components of one kind, in the order of their enabling. Removing one walks them all.
 template <class T>
 class Roster {
 public:
@@ -23,6 +23,12 @@ public:
             if (member) all.push_back(member.Ptr());
         }
         return all;
+    }
+
+    /// The last enabled, or null.
+    static T* Newest() {
+        const auto& members = Global<Roster>().members;
+        return members.empty() ? nullptr : members.back().Ptr();
     }
 
     /// From the lowest rank up; of equals the last enabled comes last.

@@ -184,6 +184,10 @@ std::optional<Vec3> CarvedMesh::Nearest(Vec3 position, float maxDistance) const 
     return nearest;
 }
 
+unsigned CarvedMesh::SnapToPolygon(Vec3& position, float maxDistance) const {
+    return NearestPolygon(*query, position, maxDistance, position);
+}
+
 std::vector<Vec3> CarvedMesh::FindPath(Vec3 from, Vec3 to) const {
     Vec3 start, goal;
     const dtPolyRef first = NearestPolygon(*query, from, kPathSnap, start);

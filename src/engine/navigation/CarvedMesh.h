@@ -35,6 +35,8 @@ public:
     /// goal. Empty when an end is far from the mesh.
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
 
+    /// Detour's name for the polygon of `Nearest`, to which it moves `position`; 0 when there is none.
+    unsigned SnapToPolygon(Vec3& position, float maxDistance) const;
     dtNavMesh& Detour() const { return *mesh; }
 
 private:

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "engine/navigation/HexGrid.h"
 
 namespace hexfief {
@@ -30,6 +28,8 @@ struct GraphNode {
 
 /// The result of a search. Without an error it has a node for every cell from the start to the goal, both included.
 struct GridPath {
+    float Length() const { return PolylineLength(points); }
+
     bool error = true;
     std::vector<GraphNode> nodes;
     /// The nodes' positions.
