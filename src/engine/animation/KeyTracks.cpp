@@ -42,10 +42,12 @@ public:
 
     KeyTrack(const Json& json, Reader& reader, Set set, Fits fits) : set(std::move(set)), fits(std::move(fits)) {
         for (const Json& key : ExpectList(json, reader)) {
-            if (!key.is_array() || key.size() < 2 || key.size() > 3) reader.Fail("a key is [time, value] or [time, value, ease]");
+            if (!key.is_array() || key.size() < 2 || key.size() > 3)
+                reader.Fail("a key is [time, value] or [time, value, ease]");
             const float time = reader.Read<float>(key[0]);
             if (!keys.empty() && time < keys.back().time) reader.Fail("a track's keys must ascend in time");
-            keys.push_back({time, ReadValue<T>(key[1], reader), key.size() == 3 ? reader.Read<Ease>(key[2]) : Ease::Linear});
+            keys.push_back(
+                {time, ReadValue<T>(key[1], reader), key.size() == 3 ? reader.Read<Ease>(key[2]) : Ease::Linear});
         }
         if (keys.empty()) reader.Fail("a track needs a key");
     }
@@ -55,7 +57,8 @@ public:
         if (next == keys.begin()) return set(target, next->value);
         const Key& from = *(next - 1);
         if (next == keys.end()) return set(target, from.value);
-        set(target, Blend(from.value, next->value, Evaluate(next->ease, InverseLerp(from.time, next->time, playhead.time))));
+        set(target,
+            Blend(from.value, next->value, Evaluate(next->ease, InverseLerp(from.time, next->time, playhead.time))));
     }
 
     float End() const override { return keys.back().time; }
@@ -113,8 +116,8 @@ TrackPtr ReadNamedField(const std::string& typeName, const std::string& name, co
     const ComponentType* type = ComponentType::Find(typeName);
     const FieldSchema* field = type ? type->schema().FindField(name) : nullptr;
     if (!field) reader.Fail(Format("unknown field '{0}.{1}'", typeName, name));
-    for (const auto read : {NamedFieldTrack<float>, NamedFieldTrack<Vec2>, NamedFieldTrack<Vec3>, NamedFieldTrack<Color>,
-                            NamedFieldTrack<bool>, NamedFieldTrack<int>}) {
+    for (const auto read : {NamedFieldTrack<float>, NamedFieldTrack<Vec2>, NamedFieldTrack<Vec3>,
+                            NamedFieldTrack<Color>, NamedFieldTrack<bool>, NamedFieldTrack<int>}) {
         if (TrackPtr track = read(*type, *field, json, reader)) return track;
     }
     reader.Fail(Format("'{0}.{1}' cannot be animated", typeName, name));
@@ -127,10 +130,13 @@ TrackPtr ReadKeyTrack(const std::string& name, const Json& keys, Reader& reader)
     if (name == "position") return PropertyTrack<Vec3>(keys, reader, &GameObject::SetLocalPosition);
     if (name == "scale") return PropertyTrack<Vec3>(keys, reader, &GameObject::SetLocalScale);
     if (name == "rotation") {
-        return PropertyTrack<Angles>(keys, reader, [](GameObject& o, Angles angles) { o.SetLocalEuler(angles.degrees); });
+        return PropertyTrack<Angles>(keys, reader,
+                                     [](GameObject& o, Angles angles) { o.SetLocalEuler(angles.degrees); });
     }
-    if (name == "at") return PropertyTrack<Vec2>(keys, reader, [](GameObject& o, Vec2 at) { o.Rect().SetAnchoredPosition(at); });
-    if (name == "size") return PropertyTrack<Vec2>(keys, reader, [](GameObject& o, Vec2 size) { o.Rect().SetSizeDelta(size); });
+    if (name == "at")
+        return PropertyTrack<Vec2>(keys, reader, [](GameObject& o, Vec2 at) { o.Rect().SetAnchoredPosition(at); });
+    if (name == "size")
+        return PropertyTrack<Vec2>(keys, reader, [](GameObject& o, Vec2 size) { o.Rect().SetSizeDelta(size); });
     if (name == "color") return FieldTrack<Color>(keys, reader, ColorOf);
     if (name == "alpha") return FieldTrack<float>(keys, reader, AlphaOf);
     if (name == "fill") return ReadNamedField("Image", "fillAmount", keys, reader);

@@ -44,7 +44,8 @@ void Clip::Describe(Schema<Clip>& schema) {
 
 float Clip::BlendWeight(float time) const {
     if (time < from || time > to) return 0;
-    return std::min(blendIn > 0 ? Clamp01((time - from) / blendIn) : 1, blendOut > 0 ? Clamp01((to - time) / blendOut) : 1);
+    return std::min(blendIn > 0 ? Clamp01((time - from) / blendIn) : 1,
+                    blendOut > 0 ? Clamp01((to - time) / blendOut) : 1);
 }
 
 void Codec<Timeline>::Read(const Json& json, Timeline& timeline, Reader& reader) {

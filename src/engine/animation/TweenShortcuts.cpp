@@ -31,7 +31,8 @@ std::vector<Vec3> CatmullRom(const std::vector<Vec3>& points, int resolution) {
         const Vec3 a = points[std::max(i - 1, 0)], b = points[i], c = points[i + 1], d = points[std::min(i + 2, last)];
         for (int step = 0; step < resolution; ++step) {
             const float t = float(step) / float(resolution);
-            curve.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+            curve.push_back(b + 0.5f * t *
+                                    (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
     }
     curve.push_back(points.back());
@@ -45,7 +46,8 @@ Tween TweenMove(GameObject& object, Vec3 worldPosition, float seconds) {
 }
 
 Tween TweenLocalMove(GameObject& object, Vec3 localPosition, float seconds) {
-    return TweenProperty(object, object, &GameObject::LocalPosition, &GameObject::SetLocalPosition, localPosition, seconds);
+    return TweenProperty(object, object, &GameObject::LocalPosition, &GameObject::SetLocalPosition, localPosition,
+                         seconds);
 }
 
 Tween TweenLocalMove(GameObject& object, Axis axis, float to, float seconds) {
@@ -59,7 +61,9 @@ Tween TweenLocalMove(GameObject& object, Axis axis, float to, float seconds) {
 
 Tween TweenRotate(GameObject& object, Vec3 degrees, float seconds) {
     const auto from = std::make_shared<Quat>();
-    const auto turn = [&object, from, to = FromEuler(degrees)](float t) { object.SetRotation(glm::slerp(*from, to, t)); };
+    const auto turn = [&object, from, to = FromEuler(degrees)](float t) {
+        object.SetRotation(glm::slerp(*from, to, t));
+    };
     return TweenProgress(object, seconds, turn, [&object, from] { *from = object.Rotation(); });
 }
 
@@ -86,7 +90,8 @@ Tween TweenShake(GameObject& object, Vec3 strength, float seconds, int vibrato) 
 }
 
 Tween TweenAnchoredPosition(GameObject& object, Vec2 position, float seconds) {
-    return TweenProperty(object, object.Rect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position, seconds);
+    return TweenProperty(object, object.Rect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                         position, seconds);
 }
 
 Tween TweenSizeDelta(GameObject& object, Vec2 size, float seconds) {

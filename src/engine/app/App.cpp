@@ -2,12 +2,16 @@
 
 #include <random>
 
+#include "engine/animation/Director.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/behavior/BehaviorTree.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
@@ -97,9 +101,14 @@ void App::Frame(float seconds, bool draw) {
     while (Time::TakeFixedStep()) {
         world.FixedUpdate();
         Global<Tweens>().FixedStep();
+        Physics::Step();
     }
+    Physics::Interpolate();
     world.Update();
     Global<Scheduler>().Step();
+    BehaviorTree::TickAll();
+    NavMesh::Step();
+    Director::StepAll();
     Global<Tweens>().Step();
     world.LateUpdate();
     CameraBrain::UpdateAll();

@@ -11,14 +11,16 @@ HEXFIEF_COMPONENT(BehaviorTree);
 void Codec<TaskPlan>::Read(const Json& json, TaskPlan& plan, Reader& reader) {
     reader.At(json);
     const auto entries = Entries(json);
-    if (!json.is_string() && entries.size() != 1) reader.Fail("a task is a name, or a map with its name as the one key");
+    if (!json.is_string() && entries.size() != 1)
+        reader.Fail("a task is a name, or a map with its name as the one key");
     const std::string name = json.is_string() ? json.get<std::string>() : entries[0].key;
     const Json body = json.is_string() ? Json() : entries[0].value;
     plan.type = TaskType::Find(name);
     if (!plan.type) reader.Fail("unknown task '" + name + "'");
     plan.settings = plan.type->make();
     switch (plan.type->children) {
-        case TaskType::Children::None: return plan.type->schema().Read(body, dynamic_cast<void*>(plan.settings.get()), reader);
+        case TaskType::Children::None:
+            return plan.type->schema().Read(body, dynamic_cast<void*>(plan.settings.get()), reader);
         case TaskType::Children::One: return plan.children.push_back(reader.Read<TaskPlan>(body));
         case TaskType::Children::Many: return reader.Read(body, plan.children);
     }

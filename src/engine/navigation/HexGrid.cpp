@@ -36,7 +36,9 @@ Vec3 HexGrid::CellToWorld(Vec3i cell) const { return Object().TransformPoint(Cel
 Vec3i HexGrid::WorldToCell(Vec3 position) const {
     // A point belongs to the nearest centre, which lies in one of the two rows that it is between.
     const Vec3 point = Object().InverseTransformPoint(position) * Vec3(1, 0, 1) / pitch;
-    const auto nearestIn = [&](int row) { return Vec3i(FloorToInt(point.x - 0.5f * float(Shift(row)) + 0.5f), row, 0); };
+    const auto nearestIn = [&](int row) {
+        return Vec3i(FloorToInt(point.x - 0.5f * float(Shift(row)) + 0.5f), row, 0);
+    };
     const float rows = point.z / kRowSpacing;
     const Vec3i below = nearestIn(FloorToInt(rows)), above = nearestIn(CeilToInt(rows));
     return glm::distance(point, CellToLocal(below, 1)) <= glm::distance(point, CellToLocal(above, 1)) ? below : above;

@@ -28,10 +28,10 @@ void PathMover::Describe(Schema<PathMover>& schema) {
 
 void PathMover::SearchPath() {
     Get<Seeker>()->StartPath(Object().Position(), destination, WhileAlive(this, [this](const GridPath& path) {
-        points = path.points;
-        // It is somewhere in the first cell already, and does not turn back for its centre.
-        next = points.size() > 1 ? 1 : 0;
-    }));
+                                 points = path.points;
+                                 // It is somewhere in the first cell already, and does not turn back for its centre.
+                                 next = points.size() > 1 ? 1 : 0;
+                             }));
 }
 
 void PathMover::ClearPath() {

@@ -20,7 +20,8 @@ void GroundMover::Describe(Schema<GroundMover>& schema) {
 
 void GroundMover::SimpleMove(Vec3 velocity) {
     Vec3 position = Object().Position() + Vec3(velocity.x, 0, velocity.z) * Time::Delta();
-    if (const auto ground = Physics::Raycast({position + kUp * kReach, -kUp}, LayerMask::Of({groundLayer}), 2 * kReach)) {
+    if (const auto ground =
+            Physics::Raycast({position + kUp * kReach, -kUp}, LayerMask::Of({groundLayer}), 2 * kReach)) {
         position.y = MoveTowards(position.y, ground->point.y, climbSpeed * Time::Delta());
     }
     Object().SetPosition(position);

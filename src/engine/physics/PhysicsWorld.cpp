@@ -91,7 +91,8 @@ void PhysicsWorld::Remove(const Collider& collider) {
     const auto entry = bodyOf.extract(&collider);
     if (!entry) return;
     world.removeCollisionObject(entry.mapped()->bullet.get());
-    bodies.erase(std::ranges::lower_bound(bodies, entry.mapped()->serial, {}, [](const auto& body) { return body->serial; }));
+    bodies.erase(
+        std::ranges::lower_bound(bodies, entry.mapped()->serial, {}, [](const auto& body) { return body->serial; }));
     preparedFrame = -1;
 }
 
@@ -110,7 +111,8 @@ void PhysicsWorld::Rebuild(Body& body) {
     btRigidBody& bullet = *body.bullet;
     bullet.setUserPointer(&body);
     bullet.setFriction(0);
-    if (body.collider->isTrigger) bullet.setCollisionFlags(bullet.getCollisionFlags() | btRigidBody::CF_NO_CONTACT_RESPONSE);
+    if (body.collider->isTrigger)
+        bullet.setCollisionFlags(bullet.getCollisionFlags() | btRigidBody::CF_NO_CONTACT_RESPONSE);
     bullet.forceActivationState(body.motion == Body::Motion::Fixed ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
 }
 
@@ -143,7 +145,8 @@ void PhysicsWorld::Step() {
         const Vec3 freedom(1, settings.freezeY ? 0 : 1, 1);
         body->bullet->setMassProps(std::max(settings.mass, kMinMass), {0, 0, 0});
         body->bullet->setLinearFactor(ToBullet(freedom));
-        body->bullet->setLinearVelocity(ToBullet(settings.velocity * freedom / (1 + settings.drag * Time::kFixedDelta)));
+        body->bullet->setLinearVelocity(
+            ToBullet(settings.velocity * freedom / (1 + settings.drag * Time::kFixedDelta)));
     }
     if (!anyAwake) return contacts.clear();
 
@@ -174,7 +177,8 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
         const Body* a = &BodyOf(manifold.getBody0());
         const Body* b = &BodyOf(manifold.getBody1());
         if (a->serial > b->serial) std::swap(a, b);
-        found.push_back({{a->serial, b->serial}, a->collider, b->collider, a->collider->isTrigger || b->collider->isTrigger});
+        found.push_back(
+            {{a->serial, b->serial}, a->collider, b->collider, a->collider->isTrigger || b->collider->isTrigger});
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -186,10 +190,13 @@ bool PhysicsWorld::IsPresent(const Ref<Collider>& collider, uint64_t serial) con
 }
 
 void PhysicsWorld::Tell(const Contact& contact, void (ContactListener::*hook)(Collider&)) const {
-    for (const auto& [own, other] : {std::pair(contact.first, contact.second), std::pair(contact.second, contact.first)}) {
+    for (const auto& [own, other] :
+         {std::pair(contact.first, contact.second), std::pair(contact.second, contact.first)}) {
         // Any listener may have switched either side off.
-        if (!IsPresent(contact.first, contact.serials.first) || !IsPresent(contact.second, contact.serials.second)) return;
-        own->Object().ForEach<ContactListener>([&](ContactListener& listener) { Guard([&] { (listener.*hook)(*other); }); });
+        if (!IsPresent(contact.first, contact.serials.first) || !IsPresent(contact.second, contact.serials.second))
+            return;
+        own->Object().ForEach<ContactListener>(
+            [&](ContactListener& listener) { Guard([&] { (listener.*hook)(*other); }); });
     }
 }
 
