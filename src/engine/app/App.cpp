@@ -16,6 +16,8 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
@@ -40,6 +42,13 @@ void ConfigureWindow(const AppOptions& options) {
                                 .size = options.size,
                                 .fullscreen = options.fullscreen,
                                 .offscreen = options.headless});
+    if (options.headless) return;
+    if (const auto icon = Assets::Load<Sprite>(Assets::Setting("icon").get<std::string>())) {
+        const Vec2 page(icon->texture->Size());
+        const Vec2i topLeft(glm::round(icon->Uv({0, 1}) * page)), bottomRight(glm::round(icon->Uv({1, 0}) * page));
+        const Bitmap picture = icon->texture->Read(topLeft, bottomRight - topLeft);
+        Global<Window>().SetIcon(picture.size, picture.pixels.data());
+    }
 }
 
 }  // namespace

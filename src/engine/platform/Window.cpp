@@ -91,6 +91,12 @@ void Window::Close() {
     SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
 }
 
+void Window::SetIcon(Vec2i size, const void* pixels) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 void Window::Present() { SDL_GL_SwapWindow(window); }
 
 void Window::PumpEvents() {

@@ -31,6 +31,9 @@ public:
     /// Makes the context current. Throws a message fit for the player when there is no display or no ES 3.1.
     void Open();
 
+    /// Of an open window. Four bytes a pixel, red first, from the top row down.
+    void SetIcon(Vec2i size, const void* pixels);
+
     /// Hands the player's input to `Input` and notes what became of the window.
     void PumpEvents();
     /// Shows what was drawn.
