@@ -17,6 +17,7 @@ hexfief_library(bullet bullet)
 hexfief_library(crypto libcrypto)
 hexfief_library(yaml yaml-cpp)
 hexfief_library(rsvg librsvg-2.0)
+hexfief_library(webp libwebp)
 hexfief_library(benchmark benchmark)
 
 add_library(recast INTERFACE)

@@ -120,7 +120,7 @@ void BakePortraits(BakeJob& job, const std::string& group, const std::vector<Loo
     }
     for (const auto& [kind, pictures] : byKind) {
         const std::string atlas = fmt::format("portraits-{}-{}", group, kind);
-        WriteAtlas(job, atlas, pictures);
+        WriteAtlas(job, atlas, pictures, PageFormat::Compact);
         if (!sheets.empty()) ContactSheet(pictures).SavePng(sheets / (atlas + ".png"));
     }
     if (!sheets.empty()) WriteSheets(looks, sheets / ("figures-" + group));
@@ -189,7 +189,7 @@ private:
 
 void BakeSkeletons(BakeJob& job, const std::string& texture, const std::vector<const Look*>& looks) {
     const FigureAtlas atlas(looks);
-    job.Write(Texture::kKind, texture, atlas.Page().ToPng());
+    job.Write(Texture::kKind, texture, EncodePage(atlas.Page(), PageFormat::Compact));
 
     std::map<std::string, Json> skeletons;
     for (const Look* look : looks) {
@@ -245,7 +245,7 @@ void BakeFigures(Baker& baker) {
                     if (look.atlas == atlas) looks.push_back(&look);
                 }
             }
-            BakeSkeletons(job, name + ".png", looks);
+            BakeSkeletons(job, name, looks);
         });
     }
     for (const FilePath& file : baker.Files("figures/cast")) {

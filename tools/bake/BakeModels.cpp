@@ -61,7 +61,7 @@ void BakeModels(Baker& baker) {
             const bool isBaked = !set.value("sheetOnly", false);
             if (!isBaked && baker.Sheets().empty()) return;
             const std::vector<Picture> pictures = DrawPortraits(ModelLibrary(folder), set);
-            if (isBaked) WriteAtlas(job, name, pictures);
+            if (isBaked) WriteAtlas(job, name, pictures, PageFormat::Compact);
             if (!baker.Sheets().empty()) ContactSheet(pictures).SavePng(baker.Sheets() / (name + ".png"));
         });
     }

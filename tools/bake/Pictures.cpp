@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
+#include <webp/encode.h>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -13,6 +14,7 @@
 namespace hexfief {
 namespace {
 
+constexpr float kCompactQuality = 94;
 /// Boxes sit on a grid of this many pixels and keep one cell of margin, so the smallest mip level mixes no two of them.
 constexpr int kCell = 4;
 
@@ -142,14 +144,22 @@ std::vector<Bitmap> ComposePages(std::span<const Picture> pictures, const Packin
     return pages;
 }
 
-void WriteAtlas(BakeJob& job, const std::string& name, std::span<const Picture> pictures) {
+std::string EncodePage(const Bitmap& page, PageFormat format) {
+    if (format == PageFormat::Exact) return page.ToPng();
+    std::uint8_t* bytes = nullptr;
+    const size_t count = WebPEncodeRGBA(&page.pixels[0].r, page.size.x, page.size.y, page.size.x * 4, kCompactQuality, &bytes);
+    if (count == 0) throw std::runtime_error("a page cannot be encoded as WebP");
+    return {reinterpret_cast<const char*>(Owned(bytes, &WebPFree).get()), count};
+}
+
+void WriteAtlas(BakeJob& job, const std::string& name, std::span<const Picture> pictures, PageFormat format) {
     std::vector<Vec2i> sizes;
     for (const Picture& picture : pictures) sizes.push_back(picture.bitmap.size);
     const Packing packing = Pack(sizes);
-    const auto pageAddress = [&](size_t page) { return fmt::format("{}-{}.png", name, page); };
+    const auto pageAddress = [&](size_t page) { return fmt::format("{}-{}", name, page); };
     const std::vector<Bitmap> pages = ComposePages(pictures, packing);
     for (size_t page = 0; page < pages.size(); ++page)
-        job.Write(Texture::kKind, pageAddress(page), pages[page].ToPng());
+        job.Write(Texture::kKind, pageAddress(page), EncodePage(pages[page], format));
 
     Json names = Json::array();
     for (size_t i = 0; i < pictures.size(); ++i) {

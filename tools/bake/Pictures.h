@@ -45,8 +45,13 @@ Packing Pack(std::span<const Vec2i> sizes, int largestPage = 2048);
 /// The pages of a packing, each picture surrounded by copies of its edge pixels.
 std::vector<Bitmap> ComposePages(std::span<const Picture> pictures, const Packing& packing);
 
+/// Exact is PNG. Compact is WebP at less than half the size: its loss does not show in an outlined picture, but would
+/// in one that is stretched.
+enum class PageFormat { Exact, Compact };
+std::string EncodePage(const Bitmap& page, PageFormat format);
+
 /// Packs the pictures into pages, and writes those, a sprite for each picture, and the atlas of that name.
-void WriteAtlas(BakeJob& job, const std::string& name, std::span<const Picture> pictures);
+void WriteAtlas(BakeJob& job, const std::string& name, std::span<const Picture> pictures, PageFormat format = PageFormat::Exact);
 
 /// A grid of the pictures with their names, for a person to look over.
 Bitmap ContactSheet(std::span<const Picture> pictures);

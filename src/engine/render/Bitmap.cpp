@@ -26,7 +26,7 @@ void Bitmap::Premultiply() {
     }
 }
 
-Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+Bitmap Bitmap::Load(const std::filesystem::path& file) {
     const SdlSurface surface(IMG_Load(file.c_str()), &SDL_FreeSurface);
     if (!surface) Fail(file);
     Bitmap bitmap({surface->w, surface->h});

@@ -42,7 +42,7 @@ struct Bitmap {
     /// The bytes of a PNG file.
     std::string ToPng() const;
     /// Both throw, naming the file and the cause.
-    static Bitmap LoadPng(const std::filesystem::path& file);
+    static Bitmap Load(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;
 };
 

@@ -34,7 +34,7 @@ std::shared_ptr<const Texture> Texture::Load(const std::string& address) {
 
 Texture::Texture(Vec2i textureSize, Format textureFormat) : format(textureFormat), size(textureSize) {}
 
-Texture::Texture(std::filesystem::path png) : file(std::move(png)) {}
+Texture::Texture(std::filesystem::path picture) : file(std::move(picture)) {}
 
 Texture::~Texture() { Release(); }
 
@@ -52,7 +52,7 @@ unsigned Texture::Id() const {
 void Texture::Create() const {
     Bitmap bitmap;
     if (!file.empty()) {
-        bitmap = Bitmap::LoadPng(file);
+        bitmap = Bitmap::Load(file);
         bitmap.Premultiply();
         size = bitmap.size;
     }

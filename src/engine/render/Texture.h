@@ -22,8 +22,8 @@ public:
 
     /// A cleared texture, to be filled by `Write`, a compute shader or drawing.
     explicit Texture(Vec2i size, Format format = Format::Rgba);
-    /// A PNG file, premultiplied and mip-mapped. It is read when first drawn and dropped again when long unused.
-    explicit Texture(std::filesystem::path png);
+    /// A PNG or WebP file, premultiplied and mip-mapped. It is read when first drawn and dropped when long unused.
+    explicit Texture(std::filesystem::path picture);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
