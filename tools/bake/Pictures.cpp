@@ -147,7 +147,8 @@ std::vector<Bitmap> ComposePages(std::span<const Picture> pictures, const Packin
 std::string EncodePage(const Bitmap& page, PageFormat format) {
     if (format == PageFormat::Exact) return page.ToPng();
     std::uint8_t* bytes = nullptr;
-    const size_t count = WebPEncodeRGBA(&page.pixels[0].r, page.size.x, page.size.y, page.size.x * 4, kCompactQuality, &bytes);
+    const size_t count =
+        WebPEncodeRGBA(&page.pixels[0].r, page.size.x, page.size.y, page.size.x * 4, kCompactQuality, &bytes);
     if (count == 0) throw std::runtime_error("a page cannot be encoded as WebP");
     return {reinterpret_cast<const char*>(Owned(bytes, &WebPFree).get()), count};
 }

@@ -51,7 +51,8 @@ enum class PageFormat { Exact, Compact };
 std::string EncodePage(const Bitmap& page, PageFormat format);
 
 /// Packs the pictures into pages, and writes those, a sprite for each picture, and the atlas of that name.
-void WriteAtlas(BakeJob& job, const std::string& name, std::span<const Picture> pictures, PageFormat format = PageFormat::Exact);
+void WriteAtlas(BakeJob& job, const std::string& name, std::span<const Picture> pictures,
+                PageFormat format = PageFormat::Exact);
 
 /// A grid of the pictures with their names, for a person to look over.
 Bitmap ContactSheet(std::span<const Picture> pictures);
