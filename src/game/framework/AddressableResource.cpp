@@ -1,6 +1,8 @@
 #include "game/framework/AddressableResource.h"
 
+#include "engine/ui/Image.h"
 #include "game/framework/NDebug.h"
+#include "game/framework/ORVAExtension.h"
 
 namespace hexfief::AddressableResource {
 namespace {
@@ -67,6 +69,11 @@ std::string GetResourceIcon(ResourceType type) {
         case ResourceType::Jewel: return "icon_jewel";
         default: return {};
     }
+}
+
+void LoadIconImage(Ref<Image> imgIcon, std::string_view strResult) {
+    ORVAExtension::LoadImageAsync(imgIcon, GetIconAddress(strResult));
+    if (Contains(strResult, "Tier") || Contains(strResult, "Unit")) imgIcon->Object().SetLocalScale(Vec3(3));
 }
 
 }  // namespace hexfief::AddressableResource

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Prefab.h"
+#include "game/framework/EffectPool.h"
 #include "game/framework/Singleton.h"
 
 namespace hexfief {
@@ -25,15 +25,11 @@ public:
     void PlayScreenFx(ScreenFxType screenFxType, Action callback = {});
 
 private:
-    /// An inactive object is free. One that went with its owner is skipped.
-    using Pool = std::vector<Ref<GameObject>>;
-
-    void PlayFxResource(const Prefab& prefab, Pool& pool, Ref<GameObject> owner, Vec3 localPosition, int resourceValue,
+    void PlayFxResource(const Prefab& prefab, EffectPool& pool, Ref<GameObject> owner, Vec3 localPosition, int resourceValue,
                         float offsetY);
-    Sequence Return(Ref<GameObject> fx);
 
     Prefab fxGoldPrefab, fxWoodPrefab, fxIronPrefab, fxSentimentPrefab;
-    Pool fxGoldList, fxWoodList, fxIronList, fxSentimentList;
+    EffectPool fxGoldList, fxWoodList, fxIronList, fxSentimentList;
 };
 
 }  // namespace hexfief

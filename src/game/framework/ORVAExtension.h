@@ -72,12 +72,6 @@ void Shuffle(List& list) {
     for (int n = int(list.size()); n > 1; --n) std::swap(list[Random::Range(0, n)], list[n - 1]);
 }
 
-/// Adds `value` to the key's entry, which is made when it is absent.
-template <class Map>
-void AddOrUpdate(Map& map, const typename Map::key_type& key, typename Map::mapped_type value) {
-    map[key] += value;
-}
-
 /// How far each count fell: negative for one that rose or is new, and no entry for one that stayed.
 OrderedMap<std::string, int> GetDifference(const OrderedMap<std::string, int>& prevDict,
                                            const OrderedMap<std::string, int>& currDict);

@@ -20,6 +20,7 @@ public:
 private:
     void OnClickButton1();
     void OnClickButton2();
+    void Answer(const Action& action);
 
     Ref<Label> txtTitle, txtContent, txtBtn1, txtBtn2;
     Ref<Button> btn1, btn2;

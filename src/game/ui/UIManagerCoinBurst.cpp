@@ -1,0 +1,30 @@
+#include "engine/render/Camera.h"
+#include "game/framework/ResourceManager.h"
+#include "game/ui/UIExplosionEffect.h"
+#include "game/ui/UIManager.h"
+
+namespace hexfief {
+
+void UIManager::CoinBurst(ResourceType type, int64_t amount) {
+    if (Exists()) CoinBurst(type, amount, FxCanvas()->Position());
+}
+
+void UIManager::CoinBurst(ResourceType type, int64_t amount, Ref<GameObject> worldObject) {
+    const Camera* camera = Camera::Main();
+    if (camera && worldObject) CoinBurst(type, amount, camera->WorldToScreenPoint(worldObject->Position()));
+}
+
+void UIManager::CoinBurst(ResourceType type, int64_t amount, Vec3 startPos) {
+    const auto* counters = dynamic_cast<const ResourceCounters*>(GetExistPanel("PanelMapPlay").Ptr());
+    const std::string icon = AddressableResource::GetResourceIcon(type);
+    if (!counters || icon.empty()) return;
+
+    const Vec3 target = counters->GetResourceIconPos(type);
+    ResourceManager::LoadAsset<Sprite>(icon, Inst(), [=](std::shared_ptr<const Sprite> sprite) {
+        if (!sprite) return;
+        const auto burst = Instantiate<UIExplosionEffect>(Inst()->flyEffect, FxCanvas());
+        burst->Play({sprite, icon}, amount, startPos, Vec3(1), target, [burst] { Destroy(burst->Object()); });
+    });
+}
+
+}  // namespace hexfief
