@@ -48,15 +48,16 @@ void SetSkillIcon(Ref<Image> image, HeroSkillType type, const Action& onComplete
 /// A type without an icon disables the image, and nothing here enables it again.
 void SetResourceIcon(Ref<Image> image, ResourceType type);
 
-// Typewriters: each ends the label's tweens, empties it and reveals `message` on unscaled time. The label owns the
-// tween. With `isRichText` a tag appears whole.
+// Typewriters: each ends the label's tweens and reveals `message` on unscaled time; the label owns the tween. Setting
+// the label's text shows it whole again. Without `isRichText` tags are typed out like any other text, and with
+// `scramble` random letters stand in for what is yet to come.
 
 Tween DoTextExtension(Ref<Label> text, const std::string& message, float duration = 0.5f, float delay = 0,
-                      bool isRichText = true);
+                      bool isRichText = true, bool scramble = false);
 Tween DoTextExtension_Yoyo(Ref<Label> text, const std::string& message, float duration = 0.5f, float delay = 0,
-                           bool isRichText = true);
+                           bool isRichText = true, bool scramble = false);
 Tween DoTextExtension_ViaLength(Ref<Label> text, const std::string& message, float durationPerCharacter = 0.05f,
-                                float delay = 0, bool isRichText = true, Action onComplete = {});
+                                float delay = 0, bool isRichText = true, bool scramble = false, Action onComplete = {});
 
 /// "999", "2K", or "1.5K" with `showN1`.
 std::string ToStringK(float value, bool showN1 = false);

@@ -4,13 +4,31 @@
 #include "game/tables/TD.h"
 
 namespace hexfief {
+namespace {
+
+/// Works on the whole component, since the row that the bake must find depends on the suffix too.
+constexpr FieldSchema::Operations kTextIdOperations{
+    typeid(LanguageUpdator),
+    [](const Json& json, void* object, Reader& reader) {
+        auto& self = *static_cast<LanguageUpdator*>(object);
+        reader.Read(json, self.textId);
+        const bool isPlain = self.suffix == LanguageSuffixType::None;
+        reader.Require("Language row", isPlain ? self.textId : self.textId + "_" + ToLower(EnumName(self.suffix)));
+    },
+    [](const void* from, void* to) {
+        static_cast<LanguageUpdator*>(to)->textId = static_cast<const LanguageUpdator*>(from)->textId;
+    },
+    [](void*, const CloneMap&) {},
+};
+
+}  // namespace
 
 HEXFIEF_COMPONENT(LanguageUpdator);
 
 void LanguageUpdator::Describe(Schema<LanguageUpdator>& schema) {
     schema.Field("text", &LanguageUpdator::text);
-    schema.Field("textId", &LanguageUpdator::textId).Names("Language row");
-    schema.Field("suffix", &LanguageUpdator::suffix);
+    schema.Field("suffix", &LanguageUpdator::suffix).readFirst = true;
+    schema.fields.emplace_back("textId", &kTextIdOperations, [](void* self) { return self; });
 }
 
 void LanguageUpdator::UpdateText() {
