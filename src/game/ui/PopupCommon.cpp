@@ -39,7 +39,7 @@ void PopupCommon::OnOpen(const Values& values) {
 }
 
 void PopupCommon::Swap2ButtonsColor() {
-    std::swap(btn1->Object().GetInChildren<Image>()->sprite, btn2->Object().GetInChildren<Image>()->sprite);
+    std::swap(btn1->Get<Image>()->sprite, btn2->Get<Image>()->sprite);
     std::swap(txtBtn1->color, txtBtn2->color);
 }
 

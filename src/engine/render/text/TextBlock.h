@@ -20,7 +20,11 @@ public:
     static constexpr std::string_view kStyles = "text";
 
     const std::string& Text() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    /// Also makes every character visible.
+    void SetText(std::string value) {
+        text = std::move(value);
+        visibleCharacters = -1;
+    }
     /// The text without its tags and sprites.
     std::string PlainText() const;
     /// Tags do not count; a sprite counts as one.

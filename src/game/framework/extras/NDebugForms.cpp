@@ -1,6 +1,8 @@
 #include "game/framework/extras/NDebugForms.h"
 
 #include "engine/app/App.h"
+#include "engine/render/LineRenderer.h"
+#include "game/framework/extras/StringExtensions.h"
 
 namespace hexfief::NDebug {
 namespace {
@@ -33,7 +35,7 @@ void DrawLine(Vec3 start, Vec3 end, Color colour, float duration, bool depthTest
     const auto object = GameObject::Create("DebugLine");
     const auto line = object->Add<LineRenderer>();
     line->points = {start, end};
-    line->color = colour;
+    line->gradient = {colour};
     line->depthTest = depthTest;
     line->After(duration, [object] { Destroy(object); });
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/render/LineRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "game/framework/NDebug.h"
-#include "game/framework/extras/StringExtensions.h"
 
 /// The log's forms that the game does not use.
 namespace hexfief::NDebug {
