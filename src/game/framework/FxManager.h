@@ -25,8 +25,8 @@ public:
     void PlayScreenFx(ScreenFxType screenFxType, Action callback = {});
 
 private:
-    void PlayFxResource(const Prefab& prefab, EffectPool& pool, Ref<GameObject> owner, Vec3 localPosition, int resourceValue,
-                        float offsetY);
+    void PlayFxResource(const Prefab& prefab, EffectPool& pool, Ref<GameObject> owner, Vec3 localPosition,
+                        int resourceValue, float offsetY);
 
     Prefab fxGoldPrefab, fxWoodPrefab, fxIronPrefab, fxSentimentPrefab;
     EffectPool fxGoldList, fxWoodList, fxIronList, fxSentimentList;

@@ -43,9 +43,7 @@ void PopupCommon::Swap2ButtonsColor() {
     std::swap(txtBtn1->color, txtBtn2->color);
 }
 
-void PopupCommon::OnClickButton1() {
-    Answer(action1);
-}
+void PopupCommon::OnClickButton1() { Answer(action1); }
 
 void PopupCommon::OnClickButton2() { Answer(action2); }
 

@@ -35,7 +35,9 @@ private:
         currentSpeed = 0;
     }
 
-    Vec3 GetRandomPosition() const { return (Vec3{Random::Value(), Random::Value(), Random::Value()} - 0.5f) * areaSize; }
+    Vec3 GetRandomPosition() const {
+        return (Vec3{Random::Value(), Random::Value(), Random::Value()} - 0.5f) * areaSize;
+    }
 
     Vec3 areaSize{0};
     float accelerationAmount = 0;

@@ -55,12 +55,13 @@ Ref<GameObject> SetLocalY(Ref<GameObject> self, float y) { return SetLocal(self,
 
 Ref<GameObject> SetLocalZ(Ref<GameObject> self, float z) { return SetLocal(self, 2, z); }
 
-Vec3 SetLocalZ(Vec3 vector, float z) { return glm::dot(vector, vector) < 1e-10f ? vector : Vec3(vector.x, vector.y, z); }
+Vec3 SetLocalZ(Vec3 vector, float z) {
+    return glm::dot(vector, vector) < 1e-10f ? vector : Vec3(vector.x, vector.y, z);
+}
 
 Ref<GameObject> SetAnchorY(Ref<GameObject> self, float y) {
-    return With(self, [=](GameObject& object) {
-        object.Rect().SetAnchoredPosition({object.Rect().AnchoredPosition().x, y});
-    });
+    return With(
+        self, [=](GameObject& object) { object.Rect().SetAnchoredPosition({object.Rect().AnchoredPosition().x, y}); });
 }
 
 }  // namespace TransformExtensions
