@@ -5,17 +5,6 @@
 
 namespace hexfief {
 
-TempFolder::TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "hexfief-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-    path = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 FilePath SourceFolder() { return ProgramFolder().parent_path() / "source"; }
 
 AppTest::AppTest() {
@@ -34,20 +23,6 @@ AppTest::~AppTest() {
     Log::SetSink(std::move(outerSink));
     errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
     EXPECT_THAT(errors, testing::IsEmpty()) << "unexpected error lines";
-}
-
-void AppTest::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) app->Frame();
-}
-
-void AppTest::Wait(float seconds) { Step(RoundToInt(seconds / App::kFrameSeconds)); }
-
-bool AppTest::StepUntil(const std::function<bool()>& condition, float seconds) {
-    for (int left = RoundToInt(seconds / App::kFrameSeconds); !condition(); --left) {
-        if (left == 0) return false;
-        Step();
-    }
-    return true;
 }
 
 void AppTest::RestartApp() {

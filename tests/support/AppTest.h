@@ -2,24 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/Driver.h"
+#include "drive/TempFolder.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scenes.h"
 
 namespace hexfief {
-
-/// A new, empty folder that goes with this object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-
-    const FilePath& Path() const { return path; }
-
-private:
-    FilePath path;
-};
 
 /// The project's own folder.
 FilePath SourceFolder();
@@ -31,10 +21,12 @@ protected:
     AppTest();
     ~AppTest() override;
 
-    void Step(int frames = 1);
-    void Wait(float seconds);
+    void Step(int frames = 1) { driver.Step(frames); }
+    void Wait(float seconds) { driver.Wait(seconds); }
     /// Steps until the condition holds; false after that many seconds.
-    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 30);
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 30) {
+        return driver.Until(condition, seconds);
+    }
     /// Quits, and starts an app without a scene on the same data folder, with `options`.
     void RestartApp();
 
@@ -52,6 +44,8 @@ protected:
     TempFolder dataFolder;
     AppOptions options;
     std::unique_ptr<App> app;
+    /// Taps, drags and reads the UI.
+    Driver driver{app};
 
 private:
     std::string Bake(const std::string& yaml, std::string_view treeKind);
