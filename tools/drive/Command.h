@@ -31,8 +31,10 @@ public:
     virtual bool Run(Driver& driver, Json& report) = 0;
 };
 
-#define HEXFIEF_DRIVE_COMMAND(Type, name, summary)         \
-    [[maybe_unused]] static const bool kRegistered##Type = \
-        (Command::All().push_back({name, summary, []() -> std::unique_ptr<Command> { return std::make_unique<Type>(); }}), true)
+#define HEXFIEF_DRIVE_COMMAND(Type, name, summary)                                                    \
+    [[maybe_unused]] static const bool kRegistered##Type =                                            \
+        (Command::All().push_back(                                                                    \
+             {name, summary, []() -> std::unique_ptr<Command> { return std::make_unique<Type>(); }}), \
+         true)
 
 }  // namespace hexfief

@@ -46,7 +46,8 @@ void Driver::MoveTo(Vec2 point, float seconds, int finger) {
     const Vec2 from = std::exchange(fingers[finger], point);
     const int count = std::max(1, FramesIn(seconds));
     for (int frame = 1; frame <= count; ++frame) {
-        Global<Input>().FeedPointerMove(finger, frame == count ? point : Lerp(from, point, float(frame) / float(count)));
+        Global<Input>().FeedPointerMove(finger,
+                                        frame == count ? point : Lerp(from, point, float(frame) / float(count)));
         Step();
     }
     Step();

@@ -20,8 +20,8 @@ void PrintUi(const Turn& turn) {
     const UiSurvey survey = UiSurvey::Take();
     for (const Ref<NPanel>& panel : UIManager::OpenPanels()) turn.out << "panel  " << panel->Object().Name() << '\n';
     for (const auto& [path, text, overflows, missing] : survey.texts) {
-        turn.out << fmt::format("text   {} \"{}\"{}{}\n", path, Replace(text, "\n", "\\n"), overflows ? " OVERFLOWS" : "",
-                                missing.empty() ? "" : " MISSING " + missing);
+        turn.out << fmt::format("text   {} \"{}\"{}{}\n", path, Replace(text, "\n", "\\n"),
+                                overflows ? " OVERFLOWS" : "", missing.empty() ? "" : " MISSING " + missing);
     }
     for (const UiSurvey::Target& target : survey.targets) {
         const Vec2 point = Flipped(target.center);

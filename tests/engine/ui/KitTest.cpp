@@ -7,14 +7,19 @@ namespace {
 
 using KitTest = AppTest;
 
+struct KitSampler final : Component {
+    static void Describe(Schema<KitSampler>& schema) { schema.Action("OnClickClose", &KitSampler::OnClickClose); }
+    void OnClickClose() {}
+};
+HEXFIEF_COMPONENT(KitSampler);
+
 constexpr const char* kSampler = R"(
 name: Sampler
-components: {Canvas: }
+components: {Canvas: , KitSampler: }
 children:
   - name: Screen
     include: widgets/Screen
     with: {title: "Squad 부대 편성"}
-    components: {NPanel: }
     override:
       Body:
         children:
@@ -74,7 +79,6 @@ children:
     active: false
     include: widgets/Popup
     with: {title: Disband, size: [1000, 560]}
-    components: {NPanel: }
     override:
       Body:
         children:
@@ -102,11 +106,9 @@ TEST_F(KitTest, FitsEveryScreenShape) {
             const Rect box = target.object->Rect().WorldRect();
             EXPECT_TRUE(Canvas::SafeArea().Contains(box.min) && Canvas::SafeArea().Contains(box.max)) << target.path;
         }
-        driver.Screenshot("/tmp/ui/kit" + std::to_string(size.x) + ".png");  //SHOT
     }
     sampler->Find("Popup")->SetActive(true);
     Wait(0.5f);
-    driver.Screenshot("/tmp/ui/popup.png");  //SHOT
     EXPECT_THROW(driver.TapUi("Buy"), DriveError);
 }
 
