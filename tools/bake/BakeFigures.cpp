@@ -14,6 +14,8 @@ constexpr float kPixelsPerUnit = 2.25f;
 constexpr float kFarSideBrightness = 0.76f;
 /// One page for each atlas, so that no crowd has to change textures.
 constexpr int kLargestPage = 4096;
+/// A row of a contact sheet, as fractions of an animation.
+constexpr float kSheetMoments[] = {0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.56f, 0.64f, 0.75f, 0.87f, 1};
 /// No cut-out reaches further from its bone, and no standing figure from its feet.
 const Rect kCutoutReach{{-84, -104}, {76, 60}};
 const Rect kFigureReach{{-120, -190}, {120, 20}};
@@ -79,17 +81,16 @@ Rect SquareAround(const Rect& box, float margin) {
 }
 
 Picture DrawPortrait(const Look& look, const std::string& kind, const std::string& name) {
-    const auto draw = [&](const Rect& view, float units, float pixels, float lineScale,
-                          std::initializer_list<std::string_view> without) {
-        const std::string svg = Posed(look, look.moves.front(), 0, lineScale, without);
+    const auto draw = [&](const std::string& svg, const Rect& view, float units, float pixels) {
         return Picture{name, Render(svg, view, pixels / view.Size().x), pixels / units};
     };
     const auto square = [](Vec3 box) { return Rect{Vec2(box), Vec2(box) + box.z}; };
-    if (kind == "face") return draw(square(look.face), 128, 160, 0.85f, {"shadow", "weapon", "shield"});
-    if (kind == "bust" && look.bust) return draw(square(*look.bust), 400, 360, 0.7f, {"shadow"});
-    if (kind == "bust" || kind == "whole") return draw(SquareAround(StandingBox(look), 1), 400, 320, 0.85f, {});
+    if (kind == "face") return draw(Posed(look, look.sitting, 0, 0.85f, {"shadow", "weapon", "shield"}), square(look.face), 128, 160);
+    if (kind == "bust" && look.bust) return draw(Posed(look, look.sitting, 0, 0.7f), square(*look.bust), 400, 396);
+    const std::string whole = Posed(look, look.moves.front(), 0, 0.85f);
+    if (kind == "bust" || kind == "whole") return draw(whole, SquareAround(StandingBox(look), 1), 400, 320);
     // An icon is shown three times as large as its neighbours.
-    if (kind == "icon") return draw(SquareAround(StandingBox(look), 2.4f), 128, 384, 1, {"shadow"});
+    if (kind == "icon") return draw(whole, SquareAround(StandingBox(look), 2.4f), 128, 384);
     throw ContentError(look.figure, "there is no portrait of the kind " + kind);
 }
 
@@ -103,9 +104,9 @@ void WriteSheets(const std::vector<Look>& looks, const FilePath& stem) {
             {name, RenderTrimmed(Posed(look, look.moves.front(), 0), kFigureReach, 1.5f * look.scale).bitmap});
         for (const Look::Move& move : look.moves) {
             if (!seen.insert(move.animation.keys[1].bones).second) continue;
-            for (const float moment : {0.0f, 0.2f, 0.4f, 0.5f, 0.62f, 0.85f}) {
+            for (const float moment : kSheetMoments) {
                 const std::string svg = Posed(look, move, moment * move.animation.seconds);
-                frames.push_back({name + " " + move.animation.name, Render(svg, {{-130, -170}, {110, 20}}, 0.6f)});
+                frames.push_back({name + " " + move.animation.name, Render(svg, {{-105, -160}, {85, 20}}, 0.72f)});
             }
         }
     }

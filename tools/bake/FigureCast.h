@@ -30,6 +30,8 @@ struct Look {
     Materials materials;
     std::vector<int> parents;
     std::vector<Move> moves;
+    /// How it sits for a close portrait.
+    Move sitting;
     /// The sprite for each kind of portrait.
     OrderedMap<std::string, std::string> portraits;
     /// The squares that close portraits show, as left, top and side. Without a bust the whole figure serves.

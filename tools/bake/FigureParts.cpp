@@ -97,7 +97,11 @@ std::string Hex(Color color) {
 }
 
 // Light is warm and shade is cool.
-Color Shade(Color color) { return color * Color{0.8f, 0.73f, 0.83f}; }
+Color Shade(Color color) {
+    // Deepening the hue keeps skin and gold from going muddy.
+    const Color hue = color * (1 / std::max({color.r, color.g, color.b, 0.01f}));
+    return color * Color{0.83f, 0.8f, 0.87f} * Lerp(kWhite, hue, 0.42f);
+}
 Color Highlight(Color color) { return Lerp(color * 1.1f, Color{1, 0.98f, 0.88f}, 0.3f); }
 
 class Painter {
