@@ -23,9 +23,16 @@ const Rect kFigureReach{{-120, -190}, {120, 20}};
 Bitmap Render(const std::string& elements, const Rect& view, float pixelsPerUnit) {
     const Vec2i size = glm::round(view.Size() * pixelsPerUnit);
     const Vec2 extent = Vec2(size) / pixelsPerUnit;
-    return RasterizeSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}">{}</svg>)",
-                                    view.min.x, view.min.y, extent.x, extent.y, elements),
-                        "/", size);
+    Bitmap bitmap =
+        RasterizeSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}">{}</svg>)",
+                                 view.min.x, view.min.y, extent.x, extent.y, elements),
+                     "/", size);
+    // Without gradients five bits a channel look the same, and the files are little more than half as large.
+    for (Color32& pixel : bitmap.pixels) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b, &pixel.a})
+            *channel = (*channel & 0xF8) | *channel >> 5;
+    }
+    return bitmap;
 }
 
 /// A picture cut down to what is drawn on it, and the box that it then covers.
@@ -85,7 +92,9 @@ Picture DrawPortrait(const Look& look, const std::string& kind, const std::strin
         return Picture{name, Render(svg, view, pixels / view.Size().x), pixels / units};
     };
     const auto square = [](Vec3 box) { return Rect{Vec2(box), Vec2(box) + box.z}; };
-    if (kind == "face") return draw(Posed(look, look.sitting, 0, 0.85f, {"shadow", "weapon", "shield"}), square(look.face), 128, 160);
+    if (kind == "face")
+        return draw(Posed(look, look.sitting, 0, 0.85f, {"shadow", "weapon", "bow", "shield"}), square(look.face), 128,
+                    160);
     if (kind == "bust" && look.bust) return draw(Posed(look, look.sitting, 0, 0.7f), square(*look.bust), 400, 396);
     const std::string whole = Posed(look, look.moves.front(), 0, 0.85f);
     if (kind == "bust" || kind == "whole") return draw(whole, SquareAround(StandingBox(look), 1), 400, 320);
@@ -106,7 +115,7 @@ void WriteSheets(const std::vector<Look>& looks, const FilePath& stem) {
             if (!seen.insert(move.animation.keys[1].bones).second) continue;
             for (const float moment : kSheetMoments) {
                 const std::string svg = Posed(look, move, moment * move.animation.seconds);
-                frames.push_back({name + " " + move.animation.name, Render(svg, {{-105, -160}, {85, 20}}, 0.72f)});
+                frames.push_back({name + " " + move.animation.name, Render(svg, {{-130, -160}, {100, 20}}, 0.6f)});
             }
         }
     }
@@ -207,7 +216,7 @@ void BakeSkeletons(BakeJob& job, const std::string& texture, const std::vector<c
                 {{"animation", IndexIn(skeleton["animations"], ToJson(move.animation))}, {"pieces", pieces}});
             job.Provide("animation", move.animation.name);
         }
-        const float height = -StandingBox(*look, {"weapon"}).min.y * look->scale;
+        const float height = -StandingBox(*look, {"weapon", "bow"}).min.y * look->scale;
         skeleton["skins"].push_back(
             {{"name", look->skin}, {"scale", look->scale}, {"height", height}, {"moves", moves}});
         job.Provide("skin", look->skin);

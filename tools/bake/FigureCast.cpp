@@ -225,7 +225,8 @@ Look ReadLook(const std::string& figure, const std::string& skin, const Json& js
         look.moves.push_back(ReadMove(name, Find(rig.animations, clip, reader), rig, rig.wear, parts));
     }
     const auto sitting = rig.animations.find("portrait");
-    look.sitting = sitting == rig.animations.end() ? look.moves.at(0) : ReadMove(sitting->first, sitting->second, rig, rig.wear, parts);
+    look.sitting = sitting == rig.animations.end() ? look.moves.at(0)
+                                                   : ReadMove(sitting->first, sitting->second, rig, rig.wear, parts);
     return look;
 }
 

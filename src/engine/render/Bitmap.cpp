@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <memory>
 #include <stdexcept>
@@ -39,16 +40,21 @@ Bitmap Bitmap::Load(const std::filesystem::path& file) {
 
 std::string Bitmap::ToPng() const {
     std::string bytes;
-    SDL_RWops sink{};
-    sink.hidden.unknown.data1 = &bytes;
-    sink.write = [](SDL_RWops* self, const void* data, size_t itemSize, size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), itemSize * count);
-        return count;
+    const auto append = [](png_structp writer, png_bytep data, size_t count) {
+        static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), count);
     };
-    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), size.x, size.y, 32,
-                                                                size.x * 4, SDL_PIXELFORMAT_RGBA32),
-                             &SDL_FreeSurface);
-    if (!surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) Fail("PNG");
+    if (pixels.empty()) throw std::runtime_error("PNG: the picture is empty");
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    png_set_write_fn(writer, &bytes, append, [](png_structp) {});
+    // Flat colours pack smaller, and twice as fast, without a row filter.
+    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(writer, info, size.x, size.y, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_write_info(writer, info);
+    for (int y = 0; y < size.y; ++y) png_write_row(writer, &At(0, y).r);
+    png_write_end(writer, nullptr);
+    png_destroy_write_struct(&writer, &info);
     return bytes;
 }
 
