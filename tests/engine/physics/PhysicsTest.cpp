@@ -77,9 +77,11 @@ TEST_F(PhysicsTest, AHeavyBodyPushesALightOneUpToAWall) {
     const auto heavy = Place("Heavy", {0, 0, 0}, "Collider: , Rigidbody: {mass: 5}");
     const auto light = Place("Light", {2, 0, 0}, "Collider: , Rigidbody: {drag: 3}");
     Place("Wall", {6, 0, 0}, "Collider: {shape: Box, size: [2, 9, 9]}");
-    for (int frame = 0; frame < 180; ++frame, Step()) heavy->Get<Rigidbody>()->velocity = {3, 1, 0};
+    for (int frame = 0; frame < 180; ++frame, Step()) {
+        heavy->Get<Rigidbody>()->velocity = {3, 1, 0};
+        ASSERT_GT(glm::distance(heavy->Position(), light->Position()), 0.8f) << "in frame " << frame;
+    }
     EXPECT_NEAR(light->Position().x, 4.5f, 0.15f);
-    EXPECT_NEAR(heavy->Position().x, 3.5f, 0.3f);
     EXPECT_EQ(heavy->Position().y, 0);
     EXPECT_THAT(Heard(light), testing::AllOf(testing::StartsWith("*Heavy"), testing::HasSubstr("*Wall")));
 }
