@@ -33,6 +33,8 @@ public:
 
     /// Emitted after the content's `onClick`: `button->clicked.Connect(this, &Shop::OnClickBuy)`.
     Signal<> clicked;
+    /// Unset: the theme's click. Empty: none.
+    std::optional<std::string> sound;
 
 private:
     void OnDisable() override { held = false; }
@@ -41,8 +43,6 @@ private:
     void OnPointerClick(const PointerEvent&) override { Click(); }
 
     Binding onClick;
-    /// Unset: the theme's click. Empty: none.
-    std::optional<std::string> sound;
     /// Whether it sinks and darkens under the finger.
     bool sinks = true;
     bool held = false;

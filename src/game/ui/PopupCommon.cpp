@@ -7,6 +7,8 @@
 namespace hexfief {
 namespace {
 
+struct FirstButtonSignal : Signal<> {};
+
 void SetUpButton(Button& button, Label& label, const Value& text) {
     label.SetText(text.As<std::string>());
     button.Object().SetActive(!label.Text().empty());
@@ -28,6 +30,8 @@ void PopupCommon::Describe(Schema<PopupCommon>& schema) {
     schema.Action("OnClickButton2", &PopupCommon::OnClickButton2);
 }
 
+Signal<>& PopupCommon::FirstButtonPressed() { return Global<FirstButtonSignal>(); }
+
 void PopupCommon::OnOpen(const Values& values) {
     NPanel::OnOpen(values);
     txtTitle->SetText(values[0].As<std::string>());
@@ -43,15 +47,18 @@ void PopupCommon::Swap2ButtonsColor() {
     std::swap(txtBtn1->color, txtBtn2->color);
 }
 
-void PopupCommon::OnClickButton1() { Answer(action1); }
+void PopupCommon::OnClickButton1() {
+    if (Answer(action1)) FirstButtonPressed().Emit();
+}
 
 void PopupCommon::OnClickButton2() { Answer(action2); }
 
-void PopupCommon::Answer(const Action& action) {
+bool PopupCommon::Answer(const Action& action) {
     // Two fingers can land in one frame, and a reward must be paid once.
-    if (Object().IsDoomed()) return;
+    if (Object().IsDoomed()) return false;
     OnClickClose();
     if (action) action();
+    return true;
 }
 
 }  // namespace hexfief

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "game/ui/NPanel.h"
 
 namespace hexfief {
@@ -13,6 +14,9 @@ class PopupCommon final : public NPanel {
 public:
     static void Describe(Schema<PopupCommon>& schema);
 
+    /// Emitted after the first button's action, for any dialog. The quest manager starts tutorial group 2 from it.
+    static Signal<>& FirstButtonPressed();
+
     void OnOpen(const Values& values) override;
     /// Stresses the second button instead of the first.
     void Swap2ButtonsColor();
@@ -20,7 +24,8 @@ public:
 private:
     void OnClickButton1();
     void OnClickButton2();
-    void Answer(const Action& action);
+    /// False when it has been answered already.
+    bool Answer(const Action& action);
 
     Ref<Label> txtTitle, txtContent, txtBtn1, txtBtn2;
     Ref<Button> btn1, btn2;

@@ -23,6 +23,7 @@ template <class... Args, class Listener>
 
 /// The sound is asked for at the player's effects volume, which the mixer applies once more.
 [[nodiscard]] inline Subscription OnClickAsSubscribeSfx(Button& button, Action onClick, const std::string& sfx = {}) {
+    button.sound = "";
     return Subscribe(button.clicked, [onClick, sound = Trim(sfx).empty() ? "SFX_BTN_OK" : sfx] {
         onClick();
         SoundManager::Inst()->PlaySoundFX(sound, SoundManager::Inst()->LocalFXVolume());
