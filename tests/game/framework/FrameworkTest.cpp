@@ -26,13 +26,14 @@ using FrameworkTest = UiTest;
 struct SceneManager : MonoSingleton<SceneManager> {};
 
 TEST_F(FrameworkTest, ADuplicateManagerLeavesTheFirstRegistered) {
+    AddScene("name: Empty");
+    Scenes::LoadNow("Empty");
     const auto first = GameObject::Create("First")->Add<SceneManager>();
     const auto second = GameObject::Create("Second")->Add<SceneManager>();
     Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(SceneManager::Inst(), first);
 
-    AddScene("name: Empty");
     Scenes::LoadNow("Empty");
     EXPECT_FALSE(SceneManager::Exists());
     EXPECT_TRUE(EventManager::Exists());
@@ -87,11 +88,12 @@ TEST_F(FrameworkTest, TheSaveDecryptsWithOpensslAlone) {
     RestartApp();
     EXPECT_EQ(Load("stamina", 7.0f), 12.5f);
 
-    const std::string script = fmt::format(R"(cd '{0}' && iv=$(head -c 16 {1} | od -An -tx1 | tr -d ' \n') &&
+    const std::string script =
+        fmt::format(R"(cd '{0}' && iv=$(head -c 16 {1} | od -An -tx1 | tr -d ' \n') &&
         key=$(openssl kdf -keylen 16 -kdfopt digest:SHA1 -kdfopt pass:{2} -kdfopt hexsalt:$iv -kdfopt iter:100 PBKDF2 |
               tr -d ':\n') &&
         tail -c +17 {1} | openssl enc -d -aes-128-cbc -K $key -iv $iv | grep -qF '"stamina":12.5')",
-        options.dataDir.string(), SaveStore::kFileName, Assets::Setting("savePassword").get<std::string>());
+                    options.dataDir.string(), SaveStore::kFileName, Assets::Setting("savePassword").get<std::string>());
     EXPECT_EQ(std::system(script.c_str()), 0);
 }
 
@@ -128,7 +130,8 @@ TEST_F(FrameworkTest, AFailedLoadIsLoggedAndStillCallsBack) {
 
     ResourceManager::LoadAsset<Sprite>("nowhere", image, [&](auto sprite) { calls += !sprite; });
     ResourceManager::LoadAsset<Label>("Manager/EventManager", image, [&](auto label) { calls += !label; });
-    RunCoroutine(AddressableResource::InstantiatePrefabAsync<GameObject>("nowhere", [&](auto clone, auto) { calls += !clone; }));
+    RunCoroutine(
+        AddressableResource::InstantiatePrefabAsync<GameObject>("nowhere", [&](auto clone, auto) { calls += !clone; }));
     Step(2);
     EXPECT_EQ(calls, 4);
     EXPECT_TRUE(TakeError("Key - nowhere"));

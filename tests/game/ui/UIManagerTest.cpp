@@ -1,7 +1,7 @@
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/Button.h"
 #include "game/player/PlayInfo.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/PopupCommon.h"
