@@ -11,7 +11,7 @@
 namespace hexfief {
 
 HEXFIEF_ENUM(PointerPhase, Began, Moved, Stationary, Ended, Canceled);
-HEXFIEF_ENUM(Key, Escape, Enter, Space, Tab, Shift, Left, Right, Up, Down, W, A, S, D, Q, E, F);
+HEXFIEF_ENUM(Key, Escape, Enter, Space, Tab, Shift, Left, Right, Up, Down, W, A, S, D, Q, E, F, Digit1, Digit2, Digit3);
 
 /// A finger, or the mouse while its left button is held. Positions are screen pixels from the bottom left corner.
 struct Pointer {

@@ -18,6 +18,7 @@ class TilemapSaveAndLoader final : public MonoSingleton<TilemapSaveAndLoader> {
 public:
     /// False from a request until its map stands, and for good when there is no such map.
     bool TilemapLoaded() const { return tilemaploaded; }
+    bool IsReplacing() const { return replacing.IsRunning(); }
 
     /// Swaps the map and nothing else; part of the stage load.
     void RemoveMapAndLoadTilemap_PlayMode_Async(std::string stageId);

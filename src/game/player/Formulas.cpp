@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "game/player/PlayInfo.h"
 #include "game/tables/TD.h"
+#include "game/map/TileProperty.h"
 
 namespace hexfief {
 namespace {
@@ -115,6 +116,10 @@ int GetTeamPower(const UnitTeam& team) {
     }
     if (!team.UnitId.empty()) sum += SoldiersPower(team.UnitId, team.UnitCount);
     return FloorToInt(sum);
+}
+
+int GetEnemyPower(const TileProperty& property) {
+    return GetEnemyPower(property.ArrangedMonsterId(), property.EnemyLevel());
 }
 
 int GetEnemyPower(const std::string& arrangedMonsterId, int enemyLevel) {

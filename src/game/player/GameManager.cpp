@@ -8,6 +8,7 @@
 #include "game/player/PlayInfo.h"
 #include "game/player/debug/FpsCounter.h"
 #include "game/tables/TD.h"
+#include "game/map/TilemapSaveAndLoader.h"
 
 namespace hexfief {
 
@@ -60,6 +61,10 @@ Sequence GameManager::LoadStage(int stageNumber, StepReport onStep) {
     }
 
     onStep(LoadStep::LoadTilemap);
+    const auto loader = TilemapSaveAndLoader::Inst();
+    loader->RemoveMapAndLoadTilemap_PlayMode_Async((*stage)->id);
+    co_await Until([loader] { return !loader->IsReplacing(); });
+    if (!loader->TilemapLoaded()) co_return;
 
     onStep(LoadStep::LoadCombatScene);
     const auto combat = Scenes::Load("CombatScene", SceneMode::Added);

@@ -5,6 +5,8 @@
 #include "game/player/debug/CheatInjector.h"
 #include "game/tables/TD.h"
 #include "game/ui/UIManager.h"
+#include "game/map/TileProperty.h"
+#include "game/map/MapLightManager.h"
 
 namespace hexfief {
 
@@ -20,7 +22,7 @@ void GamePlayManager::OnStart() {
 }
 
 void GamePlayManager::OnUpdate() {
-    if (dayNightCycle == 0) return;
+    if (!MapLightManager::Exists() || dayNightCycle == 0) return;
     dayTimer += Time::Delta();
     if (dayTimer < float(dayNightCycle)) return;
     dayTimer = 0;

@@ -5,6 +5,8 @@
 #include "game/framework/NDebug.h"
 #include "game/framework/ORVAExtension.h"
 #include "game/tables/TD.h"
+#include "game/map/TilemapManager.h"
+#include "game/map/TileProperty.h"
 
 namespace hexfief {
 namespace {
@@ -57,6 +59,17 @@ void PlayInfo::LevelUpHero(const std::string& heroId) {
     if (!heroes.contains(heroId)) return;
     ++heroes[heroId];
     EventManager::RequestEvent(GameEvent::HeroChanged, {heroId});
+}
+
+bool PlayInfo::IsHeroDispatched(const std::string& heroId) const {
+    const auto tilemap = TilemapManager::Inst();
+    if (!tilemap) return false;
+    for (const FactionType faction : {FactionType::Player, FactionType::Neutral}) {
+        for (const auto& tile : tilemap->GetBuildingsOfFaction(faction)) {
+            if (tile->Property()->ArrangedHeroId() == heroId) return true;
+        }
+    }
+    return false;
 }
 
 bool PlayInfo::IsHeroAssigned(const std::string& heroId) const {

@@ -4,6 +4,7 @@
 #include "game/framework/ORVAExtension.h"
 #include "game/player/PlayInfo.h"
 #include "game/tables/TD.h"
+#include "game/map/TilemapManager.h"
 
 namespace hexfief {
 
@@ -45,7 +46,11 @@ void PlayInfo::Save() {
     ORVAExtension::Save(kSaveKey, ToJson());
 }
 
-bool PlayInfo::SaveBuildings() { return false; }
+bool PlayInfo::SaveBuildings() {
+    const auto tilemap = TilemapManager::Inst();
+    if (tilemap) tilemap->SaveBuildTiles();
+    return bool(tilemap);
+}
 
 void PlayInfo::OnUpdate() {
     using std::chrono::days;

@@ -1,0 +1,221 @@
+#include "game/framework/ORVAExtension.h"
+#include "game/player/Formulas.h"
+#include "game/player/StaminaManager.h"
+#include "game/tables/TD.h"
+#include "support/PlayerTest.h"
+
+namespace hexfief {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+class PlayInfoTest : public PlayerTest {
+protected:
+    static std::string Hero(int index) { return TD::Heros()[index]->id; }
+    static std::string Soldier(int index) { return TD::Units()[index]->id; }
+    static std::string Fighter(int index) { return TD::CombatUnits()[index]->id; }
+    static const Json& Stored() { return ORVAExtension::LoadJson(PlayData::kSaveKey); }
+
+    void Restart() {
+        RestartApp();
+        LocalDb::Init();
+        LoadPlayer();
+    }
+
+    void LoadRecord(const char* text) {
+        RestartApp();
+        LocalDb::Init();
+        ORVAExtension::Save(PlayData::kSaveKey, Json::parse(text));
+        LoadPlayer();
+    }
+};
+
+TEST_F(PlayInfoTest, OnlySentimentFallsBelowZeroAndEveryTypeIsAnnounced) {
+    EventLog log;
+    for (const ResourceType type : {ResourceType::Gold, ResourceType::Sentiment, ResourceType::SwordMan}) {
+        info->AddResource(type, 300);
+        info->AddResource(type, -500);
+        EXPECT_EQ(log.Take().size(), 2u);
+        EXPECT_EQ(log.lastValues[0].As<ResourceType>(), type);
+    }
+    EXPECT_EQ(info->Gold(), 0);
+    EXPECT_EQ(info->Sentiment(), -200);
+}
+
+TEST_F(PlayInfoTest, TheReserveHasOneCapWhichTheDomainRaises) {
+    SetConfig("reserve_forces_max", "100");
+    EditRow<DomainObjectDataRow>("domain_14").domainFigure = 20;
+    info->AddReserveUnit(Fighter(0), 95);
+    info->AddReserveUnit(Fighter(1), 10);
+    EventLog log;
+    info->AddReserveUnit(Fighter(2), 1);
+    EXPECT_THAT(log.Take(), IsEmpty());
+    info->DomainObjects[0] = "domain_14";
+    info->AddReserveUnit(Fighter(2), 50);
+    EXPECT_THAT(info->ReserveUnits, ElementsAre(Pair(Fighter(0), 95), Pair(Fighter(1), 5), Pair(Fighter(2), 20)));
+}
+
+TEST_F(PlayInfoTest, TicketsAnnounceAFullStockAndRestartTheirProduction) {
+    using enum GachaGrade;
+    using enum GameEvent;
+    SetConfig("free_gacha_stock_max", "5");
+    info->FreeCommonGachaCount = 4;
+    const std::tuple<GachaGrade, int, int, std::vector<GameEvent>> steps[] = {
+        {GachaGrade::Common, 1, 5, {ShowGachaToast}},
+        {GachaGrade::Common, 1, 5, {}},
+        {GachaGrade::Common, -9, 0, {}},
+        {Rare, 1, 1, {ShowGachaToast}},
+        {Rare, 1, 1, {}},
+        {Epic, -1, 0, {StartProdEpicGacha}},
+        {Rare, -1, 0, {StartProdRareGacha}},
+    };
+    EventLog log;
+    for (const auto& [grade, change, count, events] : steps) {
+        info->AddFreeGachaCount(grade, change);
+        EXPECT_EQ(info->GetFreeGachaCount(grade), count);
+        EXPECT_EQ(log.Take(), events);
+    }
+}
+
+TEST_F(PlayInfoTest, ANewTeamTakesTheSmallestFreeIndex) {
+    for (int i = 0; i < 3; ++i) info->AddUnitTeam();
+    info->RemoveUnitTeam(1);
+    info->AddUnitTeam();
+    info->RemoveUnitTeam(2);
+    EXPECT_EQ(info->UnitTeams().size(), 2u);
+    EXPECT_EQ(info->UnitTeams().back()->TeamIndex, 1);
+}
+
+TEST_F(PlayInfoTest, RandomLossesTakeOnlySoldiersThatExist) {
+    info->Units() = {{Soldier(0), 0}, {Soldier(1), 0}, {Soldier(2), 3}, {Soldier(3), 2}};
+    info->RemoveRandomUnits(4);
+    EXPECT_EQ(TotalCount(info->Units()), 1);
+    info->RemoveRandomUnits(10);
+    EXPECT_THAT(info->Units(), ElementsAre(Pair(Soldier(0), 0), Pair(Soldier(1), 0)));
+}
+
+TEST_F(PlayInfoTest, UnknownIdsAreNeverKept) {
+    info->AddHero("", 1);
+    info->AddSpellcard(nullptr);
+    info->PlayerLord->AddSkill("nothing");
+    EXPECT_TRUE(info->Heroes().empty() && info->Spellcards.empty() && info->PlayerLord->PassiveSkillIds.empty());
+    EXPECT_TRUE(TakeError("no hero") && TakeError("no such spell card") && TakeError("no passive skill"));
+}
+
+TEST_F(PlayInfoTest, TheStockLimitsDifferentCardsAndACombatDrawsFive) {
+    const int stock = info->PlayerLord->SpellCardStock();
+    for (int i = 0; i < 9; ++i) info->AddSpellcard(TD::SpellCards()[0]);
+    for (int i = 1; i < stock; ++i) info->Spellcards[Format("card{0}", i)] = 0;
+    EXPECT_FALSE(info->AddSpellcard(TD::SpellCards()[0]));
+
+    info->SetCombatEnterData(Fighter(0), {1, 2, 0}, "object");
+    EXPECT_EQ(info->CurrentCombatData->spellCardIds, std::vector(5, TD::SpellCards()[0]->id));
+    EXPECT_THAT(*info->CurrentCombatData->EnemyUnits, ElementsAre(Pair(Fighter(0), 1)));
+    info->CurrentCombatData->AllyUnits->clear();
+    EXPECT_THAT(info->SquadUnits, IsEmpty());
+    EXPECT_EQ(info->SquadUnitsBefore.size(), 2u);
+}
+
+TEST_F(PlayInfoTest, TheStartingSquadSplitsItsTroopsPower) {
+    auto& troop = EditRow<EnemyTroopDataRow>(TD::Config_String(TD::ID_default_squad));
+    troop.power = 1000;
+    troop.unit_1Ratio = 75;
+    EditRow<CombatUnitDataRow>(troop.unit_1Id).power = 100;
+    EditRow<CombatUnitDataRow>(troop.unit_2Id).power = 60;
+    EXPECT_THAT(PlayData().SquadUnits, ElementsAre(Pair(troop.unit_1Id, 7), Pair(troop.unit_2Id, 4)));
+    troop.unit_2Id = "none";
+    EXPECT_THAT(PlayData().SquadUnits, ElementsAre(Pair(troop.unit_1Id, 7)));
+    EXPECT_TRUE(TakeError("'none'"));
+}
+
+TEST_F(PlayInfoTest, EveryMemberSurvivesARestart) {
+    Json record = Json::parse(R"({"Sentiment": -5, "Gold": 1, "Wood": 2, "Iron": 3, "Jewel": 4, "Heroes": {},
+        "Units": {}, "UnitTeams": [{"TeamIndex": 2, "HeroIds": [], "UnitId": "", "UnitCount": 7}], "SelectedTeams": [2],
+        "ClearedQuests": ["3", "0"], "ForcedNextQuestId": "9", "CreatedTime": 1700000000123, "CreatedVersion": "0.9",
+        "CohortDay": 6, "PlayTime": 12.5, "AdRevenue": 0.25, "LastPurchaseDate": 1700000001000, "IapRevenue": 1.5,
+        "IapCount": 5000000000, "IsSkipAds": true, "LastActiveTime": 0, "IsNew": false, "Stage": 2, "ClearFieldIdx": 1,
+        "SawFTUEs": [90, 1], "TutoDic": {"Z": true, "A": false},
+        "PlayerLord": {"Id": "me", "Level": 3, "exp": 450, "command": 12, "attack": 4, "defence": 5, "luck": 6,
+            "PassiveSkillIds": ["skill15_1", "skill2_1"], "LastPos": {"x": -1, "y": 4, "z": 0},
+            "WonEnemyTroopIds": ["b", "a"], "WonEnemyCountForMainQuest": 2, "WonEnemyCountForRandomQuest": 1},
+        "PassiveSkills": {}, "SquadUnits": {}, "ReserveUnits": {}, "Spellcards": {"spell_001": 2},
+        "FreeCommonGachaCount": 2, "FreeRareGachaCount": 1, "FreeEpicGachaCount": 1,
+        "DomainObjects": {"3": "domain_9", "1": "domain_7"}, "DomainTents": {"4": "domain_1"}})");
+    record["Heroes"] = {{Hero(3), 4}, {Hero(1), 2}};
+    record["Units"] = {{Soldier(5), 9}, {Soldier(0), 8}};
+    record["UnitTeams"][0].update({{"HeroIds", Json::array({Hero(3), Hero(1)})}, {"UnitId", Soldier(5)}});
+    record["SquadUnits"] = {{Fighter(6), 1}, {Fighter(2), 3}};
+    record["ReserveUnits"] = {{Fighter(9), 2}, {Fighter(1), 0}};
+
+    LoadRecord(record.dump().c_str());
+    Restart();
+    record["LastActiveTime"] = Stored()["LastActiveTime"];
+    EXPECT_EQ(info->Record().ToJson().dump(), record.dump());
+    EXPECT_EQ(info->Jewel(), 4);
+}
+
+TEST_F(PlayInfoTest, APoorRecordLoadsAsFarAsItCan) {
+    LoadRecord(R"({"Gold": 7, "IsNew": false})");
+    EXPECT_EQ(info->Gold(), 7);
+    EXPECT_EQ(info->ClearFieldIdx(), -1);
+    EXPECT_THAT(info->DomainTents, ElementsAre(Pair(0, "domain_1"), Pair(1, "domain_1")));
+
+    LoadRecord(R"({"Gold": -3, "Wood": 1e30, "Heroes": {"nobody": 1}, "PlayerLord": {"Level": 9999},
+                   "UnitTeams": [{"HeroIds": ["nobody"], "UnitId": "nothing", "UnitCount": 5}]})");
+    EXPECT_EQ(info->Gold(), 0);
+    EXPECT_EQ(info->Wood(), INT_MAX);
+    EXPECT_THAT(info->Heroes(), IsEmpty());
+    EXPECT_EQ(ORVAExtension::GetTeamPower(*info->UnitTeams()[0]), 0);
+    EXPECT_GT(info->GetNextLevelExp(), 0);
+
+    LoadRecord(R"({"Gold": 7, "Heroes": [1]})");
+    EXPECT_TRUE(TakeError("Exception Load PlayInfo Failed"));
+    EXPECT_EQ(info->Gold(), 0);
+}
+
+TEST_F(PlayInfoTest, TheRecordIsWrittenWhenMarkedAtPauseAndOnANewDate) {
+    info->AddResource(ResourceType::Gold, 1);
+    Step();
+    EXPECT_EQ(Stored()["Gold"], 0);
+    info->SetDirty();
+    Step();
+    EXPECT_EQ(Stored()["Gold"], 1);
+
+    info->AddResource(ResourceType::Gold, 1);
+    app->SetPaused(true);
+    EXPECT_EQ(Stored()["Gold"], 2);
+    app->SetPaused(false);
+
+    Calendar::Set(Calendar::Now() + std::chrono::days(3));
+    Step(5);
+    EXPECT_EQ(Stored()["CohortDay"], 1);
+}
+
+TEST_F(PlayInfoTest, StaminaIsClampedRecoversAndIsSavedOnlyOnceLoaded) {
+    for (const auto& [key, value] : {std::pair("max_stamina", "50"), {"default_stamina", "80"},
+                                     {"stamina_recovery", "4"}, {"stamina_recovery_time", "3"}}) {
+        SetConfig(key, value);
+    }
+    const auto manager = GameObject::Create("Stamina")->Add<StaminaManager>();
+    manager->SetEnabled(false);
+    EXPECT_FALSE(ORVAExtension::KeyExists("stamina"));
+
+    ORVAExtension::Save("stamina", "plenty");
+    manager->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(TakeError("stamina is unreadable"));
+    EXPECT_EQ(manager->Stamina(), 50);
+
+    manager->AddStamina(-70);
+    EventLog log;
+    Wait(3.1f);
+    EXPECT_EQ(log.Take().size(), 3u);
+    EXPECT_EQ(log.lastValues[0].As<float>(), 4);
+    app->SetPaused(true);
+    EXPECT_EQ(ORVAExtension::Load<float>("stamina"), 4);
+}
+
+}  // namespace
+}  // namespace hexfief
