@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Format.h"
 #include "game/framework/EventManager.h"
 #include "game/player/PlayInfo.h"
 #include "support/TableRows.h"

@@ -23,7 +23,8 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
     {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_S, Key::S},
     {SDL_SCANCODE_D, Key::D},           {SDL_SCANCODE_Q, Key::Q},
     {SDL_SCANCODE_E, Key::E},           {SDL_SCANCODE_F, Key::F},
-{SDL_SCANCODE_1, Key::Digit1},{SDL_SCANCODE_2, Key::Digit2},{SDL_SCANCODE_3, Key::Digit3},
+    {SDL_SCANCODE_1, Key::Digit1},      {SDL_SCANCODE_2, Key::Digit2},
+    {SDL_SCANCODE_3, Key::Digit3},
 };
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }

@@ -1,9 +1,9 @@
 #include "game/player/Formulas.h"
 
 #include "engine/core/Format.h"
+#include "game/map/TileProperty.h"
 #include "game/player/PlayInfo.h"
 #include "game/tables/TD.h"
-#include "game/map/TileProperty.h"
 
 namespace hexfief {
 namespace {

@@ -4,11 +4,11 @@
 #include "engine/app/Services.h"
 #include "game/framework/AnalyticsManager.h"
 #include "game/framework/NDebug.h"
+#include "game/map/TilemapSaveAndLoader.h"
 #include "game/player/GamePlayManager.h"
 #include "game/player/PlayInfo.h"
 #include "game/player/debug/FpsCounter.h"
 #include "game/tables/TD.h"
-#include "game/map/TilemapSaveAndLoader.h"
 
 namespace hexfief {
 

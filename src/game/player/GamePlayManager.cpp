@@ -1,12 +1,12 @@
 #include "game/player/GamePlayManager.h"
 
 #include "game/framework/EventManager.h"
+#include "game/map/MapLightManager.h"
+#include "game/map/TileProperty.h"
 #include "game/player/PlayInfo.h"
 #include "game/player/debug/CheatInjector.h"
 #include "game/tables/TD.h"
 #include "game/ui/UIManager.h"
-#include "game/map/TileProperty.h"
-#include "game/map/MapLightManager.h"
 
 namespace hexfief {
 

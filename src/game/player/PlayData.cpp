@@ -224,12 +224,14 @@ int TotalCount(const IdCounts& counts) {
     return total;
 }
 
-PlayData::PlayData() : SquadUnits(DefaultSquad()), FreeCommonGachaCount(TD::Config_Int(TD::ID_free_gacha_stock_max)) {}
+PlayData PlayData::New() {
+    return {.SquadUnits = DefaultSquad(), .FreeCommonGachaCount = TD::Config_Int(TD::ID_free_gacha_stock_max)};
+}
 
 Json PlayData::ToJson() const { return Write(*this); }
 
 PlayData PlayData::FromJson(const Json& json) {
-    PlayData data;
+    PlayData data = New();
     Read(json, data);
     Mend(data);
     return data;

@@ -12,12 +12,13 @@ using IdCounts = OrderedMap<std::string, int>;
 
 int TotalCount(const IdCounts& counts);
 
-/// The saved record of the player. A new one holds what a new player starts with, so it needs the tables.
+/// The saved record of the player.
 struct PlayData {
     static constexpr const char* kSaveKey = "PlayData";
     static constexpr Calendar::Instant kZeroDate{std::chrono::sys_days(std::chrono::year(1) / 1 / 1)};
 
-    PlayData();
+    /// What a new player starts with; it needs the tables.
+    static PlayData New();
 
     Json ToJson() const;
     /// A missing member keeps its default, and one of the wrong type throws. Ids that name no row are dropped and

@@ -4,9 +4,9 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/NDebug.h"
 #include "game/framework/ORVAExtension.h"
-#include "game/tables/TD.h"
-#include "game/map/TilemapManager.h"
 #include "game/map/TileProperty.h"
+#include "game/map/TilemapManager.h"
+#include "game/tables/TD.h"
 
 namespace hexfief {
 namespace {

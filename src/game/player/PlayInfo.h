@@ -125,7 +125,7 @@ public:
     void SetBuildingsDirty() { isBuildingsDirty = true; }
     void Save();
     /// Starts over, as at a first start.
-    void ResetInfoData() { LoadInfoData({}); }
+    void ResetInfoData() { LoadInfoData(New()); }
 
 private:
     void OnCreate() override;

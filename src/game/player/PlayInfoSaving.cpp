@@ -2,16 +2,16 @@
 #include "game/framework/AnalyticsManager.h"
 #include "game/framework/NDebug.h"
 #include "game/framework/ORVAExtension.h"
+#include "game/map/TilemapManager.h"
 #include "game/player/PlayInfo.h"
 #include "game/tables/TD.h"
-#include "game/map/TilemapManager.h"
 
 namespace hexfief {
 
 void PlayInfo::OnCreate() {
     PersistMonoSingleton::OnCreate();
     AnalyticsManager::LogInflow(Inflow::AssetPreload, Inflow::Start);
-    PlayData record;
+    PlayData record = New();
     const char* outcome = AnalyticsCode::Success;
     try {
         if (ORVAExtension::KeyExists(kSaveKey)) record = FromJson(ORVAExtension::LoadJson(kSaveKey));

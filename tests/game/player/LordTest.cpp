@@ -82,8 +82,10 @@ TEST_F(LordTest, TheHighestLevelOfASkillCountsAndOnlyTheNextIsOffered) {
 }
 
 TEST_F(LordTest, TeamsCountLevelsGainedAndBattlesCountLevels) {
-    for (const auto& [key, value] : {std::pair("power_hero_hp", "0.5"), {"power_hero_attack", "2"},
-                                     {"power_soldier_hp", "0.25"}, {"power_soldier_attack", "3"}}) {
+    for (const auto& [key, value] : {std::pair("power_hero_hp", "0.5"),
+                                     {"power_hero_attack", "2"},
+                                     {"power_soldier_hp", "0.25"},
+                                     {"power_soldier_attack", "3"}}) {
         SetConfig(key, value);
     }
     for (const char* id : {"owned", "lent"}) {

@@ -124,9 +124,9 @@ TEST_F(PlayInfoTest, TheStartingSquadSplitsItsTroopsPower) {
     troop.unit_1Ratio = 75;
     EditRow<CombatUnitDataRow>(troop.unit_1Id).power = 100;
     EditRow<CombatUnitDataRow>(troop.unit_2Id).power = 60;
-    EXPECT_THAT(PlayData().SquadUnits, ElementsAre(Pair(troop.unit_1Id, 7), Pair(troop.unit_2Id, 4)));
+    EXPECT_THAT(PlayData::New().SquadUnits, ElementsAre(Pair(troop.unit_1Id, 7), Pair(troop.unit_2Id, 4)));
     troop.unit_2Id = "none";
-    EXPECT_THAT(PlayData().SquadUnits, ElementsAre(Pair(troop.unit_1Id, 7)));
+    EXPECT_THAT(PlayData::New().SquadUnits, ElementsAre(Pair(troop.unit_1Id, 7)));
     EXPECT_TRUE(TakeError("'none'"));
 }
 
@@ -194,8 +194,10 @@ TEST_F(PlayInfoTest, TheRecordIsWrittenWhenMarkedAtPauseAndOnANewDate) {
 }
 
 TEST_F(PlayInfoTest, StaminaIsClampedRecoversAndIsSavedOnlyOnceLoaded) {
-    for (const auto& [key, value] : {std::pair("max_stamina", "50"), {"default_stamina", "80"},
-                                     {"stamina_recovery", "4"}, {"stamina_recovery_time", "3"}}) {
+    for (const auto& [key, value] : {std::pair("max_stamina", "50"),
+                                     {"default_stamina", "80"},
+                                     {"stamina_recovery", "4"},
+                                     {"stamina_recovery_time", "3"}}) {
         SetConfig(key, value);
     }
     const auto manager = GameObject::Create("Stamina")->Add<StaminaManager>();
