@@ -23,6 +23,8 @@ private:
         float hue = 1;
     };
 
+    /// A building that is placed at night has its windows lit.
+    void OnStart() override;
     void SetIntensity(float value);
 
     /// A building has one mesh for each state of its construction.

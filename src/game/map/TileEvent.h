@@ -21,4 +21,19 @@ private:
     Ref<GameObject> goHighlight;
 };
 
+/// On a tile's highlight: the button that opens the tile. It shows only when that would do something, says what, and
+/// keeps its size on the screen at any zoom.
+class TileInfoButton final : public Component {
+public:
+    static void Describe(Schema<TileInfoButton>& schema);
+
+private:
+    void OnEnable() override { OnUpdate(); }
+    void OnUpdate() override;
+
+    Ref<GameObject> canvas;
+    /// One of them is shown.
+    Ref<GameObject> build, attack, talk, details;
+};
+
 }  // namespace hexfief

@@ -105,10 +105,12 @@ private:
 
     Sequence RunGauge(bool isUpgrade);
     Sequence ConstructProcess();
+    void FinishConstruction();
     Sequence UpgradeProcess();
     Sequence QuestCoolTimeProcess();
     void Restart(SequenceHandle& timer, Sequence process);
 
+    void Produce(float initTime);
     void StartCycle(float initTime);
     Sequence TileProcess();
     void FinishGathering();

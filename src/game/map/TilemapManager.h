@@ -117,7 +117,11 @@ private:
     /// An instance of the row's template at the cell, not yet registered; nothing when it cannot be made.
     Ref<TileProperty> PlaceBuilding(const BuildingDataRow* row, Vec3i cellPos);
     Ref<TileProperty> Build(const BuildingDataRow* row, Vec3i cellPos, FactionType factionType, bool constructing);
-    Ref<TileObject> RestoreBuilding(Vec3i cellPos, const TileRecord& record);
+    void Demolish(const TileObject& building);
+    /// Nothing when the record names no building that can be placed.
+    Ref<TileObject> RestoreBuilding(Vec3i cellPos, const Json& saved);
+    /// The saved buildings of this stage; none at a first start.
+    Json ReadSave() const;
     Sequence LoadProcess();
     Sequence Rescan();
 

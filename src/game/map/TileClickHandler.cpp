@@ -1,0 +1,100 @@
+#include "game/map/TileClickHandler.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
+#include "game/field/Outpost.h"
+#include "game/field/Squad.h"
+#include "game/framework/EventManager.h"
+#include "game/framework/TouchTarget.h"
+#include "game/map/MapCameraManager.h"
+#include "game/map/TileUI.h"
+#include "game/map/TilemapManager.h"
+#include "game/player/GamePlayManager.h"
+#include "game/player/PlayInfo.h"
+#include "game/screens/domain/GachaEffectManager.h"
+#include "game/ui/UIManager.h"
+
+namespace hexfief {
+namespace {
+
+/// How many pixels a finger may slip and still tap.
+constexpr float kTapSlack = 10;
+
+bool IsState(SceneStateType state) { return GamePlayManager::Inst()->sceneState == state; }
+
+/// False while a combat has the map hidden, and between two maps.
+bool IsMapShown() {
+    const auto map = TilemapManager::Inst();
+    return map && map->IsActiveAndEnabled() && MapCameraManager::Exists();
+}
+
+std::optional<RaycastHit> Pick(Vec2 position) {
+    const Ray ray = MapCameraManager::Inst()->brain->Get<Camera>()->ScreenPointToRay(position);
+    return Physics::Raycast(ray, ~LayerMask::Of({"InteractionObject", "Combat_Wall"}));
+}
+
+/// The events of the three factions follow each other in the order of `FactionType`.
+GameEvent ForFaction(GameEvent playerEvent, FactionType faction) { return GameEvent(int(playerEvent) + int(faction)); }
+
+}  // namespace
+
+HEXFIEF_COMPONENT(TileClickHandler);
+
+void TileClickHandler::OnUpdate() {
+    const Input& input = Global<Input>();
+    if (input.Pressed()) {
+        Press(input.Position());
+    } else if (input.Released()) {
+        Release(input.Position());
+    }
+}
+
+void TileClickHandler::Press(Vec2 position) {
+    if (UIManager::IsOpened("PopupTooltip")) UIManager::Close("PopupTooltip");
+    if (const auto draw = GachaEffectManager::Inst(); draw && draw->IsActive()) return draw->Stop();
+    if (Global<Ui>().IsPointerOverUi() || !IsMapShown()) return;
+
+    downPos = position;
+    const auto hit = Pick(position);
+    const bool onMap = IsState(SceneStateType::Map);
+    if (!hit) {
+        if (onMap) EventManager::RequestEvent(GameEvent::MAP_OnNoTileClick);
+        return;
+    }
+    if (const auto target = hit->collider->Get<TouchTarget>()) {
+        if (IsState(SceneStateType::Field)) PressFieldTarget(*target, hit->point);
+        return;
+    }
+    if (const auto badge = hit->collider->Object().GetInParent<TileUI>(); badge && onMap) return badge->OnClick();
+
+    const auto tile = TilemapManager::Inst()->GetTileInOrder(hit->point);
+    if (!tile) return;
+    if (onMap) EventManager::RequestEvent(GameEvent::MAP_OnTileClick, {tile});
+    if (IsState(SceneStateType::Field)) EventManager::RequestEvent(GameEvent::FIELD_OnClick_Tile, {tile});
+}
+
+void TileClickHandler::PressFieldTarget(const TouchTarget& target, Vec3 point) {
+    const auto tile = TilemapManager::Inst()->GetTileInOrder(point);
+    const bool isElsewhere = tile && tile->fieldIdx != PlayInfo::Inst()->ClearFieldIdx() + 1;
+    if (target.targetType == TouchTargetType::Outpost) {
+        const auto outpost = target.mainObject->Get<Outpost>();
+        if (isElsewhere) return;
+        EventManager::RequestEvent(ForFaction(GameEvent::FIELD_OnClick_PlayerOutpost, outpost->info.factionType),
+                                   {outpost});
+    } else {
+        const auto squad = target.mainObject->Get<Squad>();
+        // The player's own squad must stay within reach wherever it has been sent or pushed.
+        if (isElsewhere && squad->info->factionType != FactionType::Player) return;
+        EventManager::RequestEvent(ForFaction(GameEvent::FIELD_OnClick_PlayerSquad, squad->info->factionType), {squad});
+    }
+}
+
+void TileClickHandler::Release(Vec2 position) {
+    if (Global<Ui>().IsPointerOverUi() || !IsMapShown() || glm::distance(position, downPos) > kTapSlack) return;
+    const auto hit = Pick(position);
+    const auto tile = hit ? TilemapManager::Inst()->GetTileInOrder(hit->point) : nullptr;
+    if (tile && IsState(SceneStateType::Map)) EventManager::RequestEvent(GameEvent::MAP_OnTileClickUp, {tile});
+}
+
+}  // namespace hexfief
