@@ -10,6 +10,8 @@ std::string TableNameOf(const FilePath& file, const FilePath& folder) {
     return file.lexically_relative(folder).begin()->stem();
 }
 
+}  // namespace
+
 void ReadSources(TableSet& set, BakeJob& job, std::vector<FilePath> files, const FilePath& folder) {
     // A table's own file comes before those in its folder.
     std::ranges::sort(files, {}, [&](const FilePath& file) { return std::pair(file.parent_path() != folder, file); });
@@ -24,6 +26,8 @@ void ReadSources(TableSet& set, BakeJob& job, std::vector<FilePath> files, const
         }
     }
 }
+
+namespace {
 
 void BakeTables(Baker& baker) {
     const auto files = baker.Files("tables");

@@ -55,4 +55,7 @@ private:
     std::map<const IRow*, std::string> places;
 };
 
+/// Reads those files of the tables' folder, each into the table that its path names.
+void ReadSources(TableSet& set, BakeJob& job, std::vector<FilePath> files, const FilePath& folder);
+
 }  // namespace hexfief

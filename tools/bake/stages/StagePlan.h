@@ -1,0 +1,88 @@
+#pragma once
+
+#include "bake/tables/TableSet.h"
+#include "engine/scene/Schema.h"
+#include "game/tables/MapRows.h"
+
+namespace hexfief {
+
+/// What a letter of the land grid stands for. docs/stages.md describes this and the rest of the source form.
+struct Ground {
+    static void Describe(Schema<Ground>& schema);
+
+    /// The TerrainTile row.
+    std::string id;
+    /// The path tag; `id` when empty.
+    std::string tag;
+    std::vector<std::string> models;
+    /// The model under a building, a slot or an object.
+    std::string bare;
+    int height = 0;
+    bool blocked = false;
+    /// Water lies on it, so the land around it is coast.
+    bool wet = false;
+    /// Whether it needs foam added where it is coast.
+    bool foam = true;
+};
+
+using Legend = OrderedMap<std::string, Ground>;
+
+/// What stands on a cell.
+struct Mark {
+    static void Describe(Schema<Mark>& schema);
+
+    std::string building;
+    std::optional<FactionType> faction;
+    int enemyLevel = 1;
+    /// Taking this building wins its field.
+    bool main = false;
+    /// The player's squads enter the field here.
+    bool entry = false;
+    std::string spawn;
+    std::string object;
+    std::string troop;
+    /// The slot's tier, when the mark is a number.
+    int slot = 0;
+};
+
+struct StageCell {
+    Vec3i cell{0};
+    Ground ground;
+    int field = 0;
+    std::optional<Mark> mark;
+    /// The row of the mark's building, and who owns it.
+    const BuildingDataRow* building = nullptr;
+    FactionType faction = FactionType::Player;
+    /// The file and line of its row.
+    std::string where;
+
+    bool IsPlayerCastle() const {
+        return building && building->buildingType == BuildingTileType::MainCastle && faction == FactionType::Player;
+    }
+    [[noreturn]] void Fail(const std::string& reason) const;
+};
+
+/// A stage as its author drew it.
+struct StagePlan {
+    /// The field that is the player's before any is won.
+    static constexpr int kHome = -1;
+
+    /// Throws `ContentError`.
+    static StagePlan Read(const Json& document, const Legend& legend, const TableSet& tables, Reader reader);
+    /// Throws `ContentError` for the first thing that would keep the stage from being played.
+    void Check(const TableSet& tables) const;
+
+    /// Null for sea.
+    const StageCell* At(Vec3i cell) const;
+    std::vector<const StageCell*> Where(const std::function<bool(const StageCell&)>& test) const;
+    int LastField() const;
+    /// The player's castle in the lowest field; null without one.
+    const StageCell* Seat() const;
+
+    std::string id;
+    std::string where;
+    /// Row by row from the south.
+    OrderedMap<Vec3i, StageCell> cells;
+};
+
+}  // namespace hexfief
