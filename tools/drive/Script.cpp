@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include "drive/MapDriving.h"
 #include "engine/core/Format.h"
 #include "engine/platform/Screen.h"
 #include "game/ui/UIManager.h"
@@ -40,6 +41,11 @@ void Drag(const Turn& turn) {
     turn.driver.Drag(from, turn.arguments.Point());
 }
 
+void TapOnCell(const Turn& turn) {
+    const int x = ToInt(turn.arguments.Number());
+    TapCell(turn.driver, {x, ToInt(turn.arguments.Number()), 0});
+}
+
 struct Step {
     std::string_view name;
     std::string_view usage;
@@ -51,6 +57,7 @@ constexpr Step kSteps[] = {
     {"until", "PANEL [SECONDS]", Until},
     {"tap", "X Y", [](const Turn& t) { t.driver.Tap(t.arguments.Point()); }},
     {"tap-ui", "PATH", [](const Turn& t) { t.driver.TapUi(t.arguments.Rest()); }},
+    {"tap-cell", "COLUMN ROW", TapOnCell},
     {"drag", "X1 Y1 X2 Y2", Drag},
     {"press", "X Y", [](const Turn& t) { t.driver.Press(t.arguments.Point()); }},
     {"move", "X Y", [](const Turn& t) { t.driver.MoveTo(t.arguments.Point()); }},

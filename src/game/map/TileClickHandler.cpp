@@ -3,10 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
-#include "game/field/Outpost.h"
-#include "game/field/Squad.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/TouchTarget.h"
+#include "game/map/TouchTarget.h"
 #include "game/map/MapCameraManager.h"
 #include "game/map/TileUI.h"
 #include "game/map/TilemapManager.h"
@@ -34,12 +32,10 @@ std::optional<RaycastHit> Pick(Vec2 position) {
     return Physics::Raycast(ray, ~LayerMask::Of({"InteractionObject", "Combat_Wall"}));
 }
 
-/// The events of the three factions follow each other in the order of `FactionType`.
-GameEvent ForFaction(GameEvent playerEvent, FactionType faction) { return GameEvent(int(playerEvent) + int(faction)); }
-
 }  // namespace
 
 HEXFIEF_COMPONENT(TileClickHandler);
+HEXFIEF_COMPONENT(TouchTarget);
 
 void TileClickHandler::OnUpdate() {
     const Input& input = Global<Input>();
@@ -76,18 +72,14 @@ void TileClickHandler::Press(Vec2 position) {
 
 void TileClickHandler::PressFieldTarget(const TouchTarget& target, Vec3 point) {
     const auto tile = TilemapManager::Inst()->GetTileInOrder(point);
-    const bool isElsewhere = tile && tile->fieldIdx != PlayInfo::Inst()->ClearFieldIdx() + 1;
-    if (target.targetType == TouchTargetType::Outpost) {
-        const auto outpost = target.mainObject->Get<Outpost>();
-        if (isElsewhere) return;
-        EventManager::RequestEvent(ForFaction(GameEvent::FIELD_OnClick_PlayerOutpost, outpost->info.factionType),
-                                   {outpost});
-    } else {
-        const auto squad = target.mainObject->Get<Squad>();
-        // The player's own squad must stay within reach wherever it has been sent or pushed.
-        if (isElsewhere && squad->info->factionType != FactionType::Player) return;
-        EventManager::RequestEvent(ForFaction(GameEvent::FIELD_OnClick_PlayerSquad, squad->info->factionType), {squad});
-    }
+    const auto piece = target.mainObject->Get<FieldPiece>();
+    const bool isSquad = target.targetType == TouchTargetType::Squad;
+    // The player's own squad must stay within reach wherever it has been sent or pushed.
+    const bool isOwnSquad = isSquad && piece->Faction() == FactionType::Player;
+    if (tile && tile->fieldIdx != PlayInfo::Inst()->ClearFieldIdx() + 1 && !isOwnSquad) return;
+    // The events of the three factions follow each other in the order of `FactionType`.
+    const GameEvent first = isSquad ? GameEvent::FIELD_OnClick_PlayerSquad : GameEvent::FIELD_OnClick_PlayerOutpost;
+    EventManager::RequestEvent(GameEvent(int(first) + int(piece->Faction())), {piece});
 }
 
 void TileClickHandler::Release(Vec2 position) {

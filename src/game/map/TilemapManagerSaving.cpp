@@ -60,7 +60,7 @@ Sequence TilemapManager::LoadProcess() {
         if (!tile) {
             NDebug::LogErrorFormat("[TilemapManager] The building saved at {0} cannot be restored", key);
         } else if (const auto mapObject = tile->Get<MapObject>()) {
-            co_await Until([&] { return !mapObject || !mapObject->IsActiveAndEnabled() || mapObject->IsInit; });
+            co_await Until([&] { return !mapObject || !mapObject->IsActiveAndEnabled() || mapObject->IsInit(); });
         }
     }
     if (!savedCells.empty()) {

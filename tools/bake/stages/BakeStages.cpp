@@ -146,7 +146,7 @@ void BakeStages(Baker& baker) {
             if (file.filename() == kLegendFile) continue;
             job.Try([&] {
                 const auto plan = StagePlan::Read(LoadYaml(file).at(0), legend, tables, job.MakeReader());
-                plan.Check(tables);
+                job.Try([&] { plan.Check(tables); });
                 const auto baked =
                     BakeDocument(StageTree(plan).Document(), Prefab::kKind, library, job.MakeReader(plan.where));
                 job.WriteData(baked->kind, baked->address, baked->json);

@@ -126,6 +126,7 @@ StagePlan StagePlan::Read(const Json& document, const Legend& legend, const Tabl
             plan.cells.emplace(cell.cell, cell);
         }
     }
+    if (!plan.Seat()) throw ContentError(plan.where, "the stage needs a castle of the player's");
     return plan;
 }
 

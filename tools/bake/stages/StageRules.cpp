@@ -15,9 +15,11 @@ MapObjectType ObjectTypeAt(const StageCell& cell, const TableSet& tables) {
     return row ? row->type : MapObjectType::None;
 }
 
-/// The cell that a portal's row names as "x,y".
+/// The cell that a portal's row names as "x,y". One that leads back to the start opens no new way.
 Vec3i PortalTarget(const StageCell& portal, const TableSet& tables) {
-    const auto pieces = Split(tables.Find<MapObjectDataRow>(portal.mark->object)->value, ',');
+    const std::string& value = tables.Find<MapObjectDataRow>(portal.mark->object)->value;
+    if (value.empty()) return portal.cell;
+    const auto pieces = Split(value, ',');
     const auto number = [&](size_t i) { return i < pieces.size() ? ParseInt(pieces[i]).value_or(-1) : -1; };
     return {number(0), number(1), 0};
 }
@@ -91,7 +93,6 @@ void CheckField(const StagePlan& plan, int field) {
 void StagePlan::Check(const TableSet& tables) const {
     const auto* row = tables.Find<StageDataRow>(id);
     if (!row) throw ContentError(where, Format("there is no Stage row '{0}'", id));
-    if (!Seat()) throw ContentError(where, "the stage needs a castle of the player's");
     if (Seat()->field > row->defaultFieldIdx) Seat()->Fail("the player's castle must lie in a field that is his at first");
 
     const auto marked = Where([](const StageCell& cell) { return cell.mark.has_value(); });

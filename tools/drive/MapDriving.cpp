@@ -1,0 +1,34 @@
+#include "drive/MapDriving.h"
+
+#include "engine/core/Format.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
+#include "game/map/TilemapManager.h"
+
+namespace hexfief {
+
+Vec2 PointOfCell(Driver& driver, Vec3i cell) {
+    constexpr int kMostDrags = 40;
+    const Vec2 screen(Screen::Size());
+    const Vec2 middle = screen * 0.5f;
+    const auto isFree = [](Vec2 point) { return !Global<Ui>().HitTest(point); };
+    for (int drags = 0; drags < kMostDrags; ++drags) {
+        const auto map = TilemapManager::Inst();
+        if (!map || !map->IsActiveAndEnabled() || !Camera::Main()) throw DriveError("no map is shown");
+        const Vec2 point(Camera::Main()->WorldToScreenPoint(map->CellToGround(cell)));
+        if (Rect{screen * 0.1f, screen * 0.9f}.Contains(point) && isFree(point)) return point;
+
+        // The press that begins a drag also drops the selection, whose button may be what is in the way.
+        const Vec2 from = isFree(middle) ? middle : middle + Vec2(0, screen.y * 0.2f);
+        if (!isFree(from)) break;
+        Vec2 pull = glm::clamp((middle - point) * 0.7f, screen * -0.25f, screen * 0.25f);
+        if (glm::length(pull) < screen.y * 0.05f) pull = {screen.x * 0.05f, 0};
+        driver.Drag(from, from + pull);
+    }
+    throw DriveError(Format("cell {0} cannot be brought into view", cell));
+}
+
+void TapCell(Driver& driver, Vec3i cell) { driver.Tap(PointOfCell(driver, cell)); }
+
+}  // namespace hexfief
