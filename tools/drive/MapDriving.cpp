@@ -12,7 +12,7 @@ Vec2 PointOfCell(Driver& driver, Vec3i cell) {
     constexpr int kMostDrags = 40;
     const Vec2 screen(Screen::Size());
     const Vec2 middle = screen * 0.5f;
-    const auto isFree = [](Vec2 point) { return !Global<Ui>().HitTest(point); };
+    const auto isFree = [](Vec2 point) { return !Global<Ui>().IsOverUi(point); };
     for (int drags = 0; drags < kMostDrags; ++drags) {
         const auto map = TilemapManager::Inst();
         if (!map || !map->IsActiveAndEnabled() || !Camera::Main()) throw DriveError("no map is shown");

@@ -17,8 +17,9 @@ namespace {
 using enum TilePropertyType;
 
 std::string_view GetSkillAnimationName(HeroSkillType skill) {
-    constexpr std::string_view kNames[] = {"",        "build",       "farm",        "wood",        "mining",     "collect",
-                                           "training_sw", "training_sp", "training_ax", "training_ha", "training_la"};
+    constexpr std::string_view kNames[] = {"",           "build",       "farm",        "wood",        "mining",
+                                           "collect",    "training_sw", "training_sp", "training_ax", "training_ha",
+                                           "training_la"};
     return size_t(skill) < std::size(kNames) ? kNames[size_t(skill)] : "";
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "game/framework/EventManager.h"
 #include "game/map/TileUI.h"
 #include "game/map/TilemapManager.h"
@@ -103,7 +104,8 @@ Sequence TileProperty::TileProcess() {
 void TileProperty::FinishGathering() {
     RemoveProperty(GettingResource);
     const BuildingDataRow* row = TileBuildingData();
-    if (BuildingKind::IsSite(buildingType)) PayWithBurst(BuildingKind::StockOf(buildingType), row->maxResource, Object());
+    if (BuildingKind::IsSite(buildingType))
+        PayWithBurst(BuildingKind::StockOf(buildingType), row->maxResource, Object());
     TilemapManager::Inst()->RemoveTile(Tile()->cellPos);
     UIManager::Open("PopupToastMessage", {Format(TD::TextString("disappear_Neut"), VrbDataUtil::Name(row))});
 }

@@ -24,8 +24,9 @@ bool TileProperty::CheckUpgradeCondition(UpgradeConditionType type, float value)
             return !castles.empty() && value <= float(castles.front()->Property()->level);
         }
         case UpgradeConditionType::OwnDomain:
-            return value <= float(std::ranges::count_if(map->GetBuildingsOfFaction(FactionType::Player),
-                                                        [](const auto& tile) { return tile->Property()->partOfDomain; }));
+            return value <=
+                   float(std::ranges::count_if(map->GetBuildingsOfFaction(FactionType::Player),
+                                               [](const auto& tile) { return tile->Property()->partOfDomain; }));
         default: return false;
     }
 }

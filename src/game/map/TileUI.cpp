@@ -1,5 +1,6 @@
 #include "game/map/TileUI.h"
 
+#include "engine/core/Format.h"
 #include "game/framework/AnalyticsManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/FxManager.h"

@@ -16,10 +16,9 @@ namespace {
 
 /// The Config key of a step's cost, by the first of these words that the ground's name contains.
 constexpr std::pair<std::string_view, const char*> kStepCosts[] = {
-    {"grass", TD::ID_stamina_grass},   {"bush", TD::ID_stamina_bush},
-    {"forest", TD::ID_stamina_forest}, {"darkground", TD::ID_stamina_darkground},
-    {"reed", TD::ID_stamina_reeds},    {"sand", TD::ID_stamina_sand},
-    {"shore", TD::ID_stamina_shore},   {"swamp", TD::ID_stamina_swamp},
+    {"grass", TD::ID_stamina_grass},           {"bush", TD::ID_stamina_bush},   {"forest", TD::ID_stamina_forest},
+    {"darkground", TD::ID_stamina_darkground}, {"reed", TD::ID_stamina_reeds},  {"sand", TD::ID_stamina_sand},
+    {"shore", TD::ID_stamina_shore},           {"swamp", TD::ID_stamina_swamp},
 };
 
 std::optional<float> StepCostOf(std::string_view groundName) {

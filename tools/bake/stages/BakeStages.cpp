@@ -83,7 +83,9 @@ private:
         const bool isCoast = AnyAround(cell, [](const StageCell* other) { return !other || other->ground.wet; });
         Json node = Tile(cell, isSlot ? "Tiles/Slot" : "Tiles/Ground",
                          {{"id", ground.id},
-                          {"tag", ground.blocked ? "blocked" : ground.tag.empty() ? ground.id : ground.tag},
+                          {"tag", ground.blocked       ? "blocked"
+                                  : ground.tag.empty() ? ground.id
+                                                       : ground.tag},
                           {"model", isBare ? ground.bare : ground.models.at(Pick(cell, ground.models.size()))},
                           {"foam", isCoast && ground.foam && !ground.wet},
                           {"depth", -elevationUnit * float(ground.height)}});

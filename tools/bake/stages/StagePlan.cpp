@@ -31,8 +31,8 @@ std::vector<GridRow> ReadGrid(const Json& document, std::string_view key, Reader
     }
     for (size_t y = 1; y < rows.size(); ++y) {
         if (rows[y].words.size() != rows[0].words.size()) {
-            throw ContentError(rows[y].where, Format("this row has {0} cells, and the last row {1}", rows[y].words.size(),
-                                                     rows[0].words.size()));
+            throw ContentError(rows[y].where, Format("this row has {0} cells, and the last row {1}",
+                                                     rows[y].words.size(), rows[0].words.size()));
         }
         if ((rows[y].indent > rows[0].indent) != (y % 2 == 1)) {
             throw ContentError(rows[y].where, "every second row is indented, beginning with the last but one");

@@ -74,7 +74,8 @@ void CheckField(const StagePlan& plan, int field) {
                                     [&](const StageCell& cell) { return cell.field == field && cell.mark->entry; });
     const StageCell& main = TheOne(plan, Format("a main outpost in field {0}", field),
                                    [&](const StageCell& cell) { return cell.field == field && cell.mark->main; });
-    if (!main.building || main.faction != FactionType::Enemy || !BuildingKind::IsStronghold(main.building->buildingType)) {
+    if (!main.building || main.faction != FactionType::Enemy ||
+        !BuildingKind::IsStronghold(main.building->buildingType)) {
         main.Fail("a main outpost is a castle, fortress, camp or post of the enemy");
     }
     if (main.mark->spawn.empty()) main.Fail("a main outpost needs a spawn, as it only falls in a battle");
@@ -84,8 +85,11 @@ void CheckField(const StagePlan& plan, int field) {
         const StageCell* other = plan.At(neighbour);
         if (other && other->field != field) entry.Fail("the cells around an entry must lie in its field");
     }
-    const auto withinField = [&](const StageCell& cell) { return cell.field == field ? Around(cell) : std::vector<Vec3i>(); };
-    if (!Spread(plan, entry.cell, withinField).contains(main.cell)) main.Fail("no way within the field leads here from its entry");
+    const auto withinField = [&](const StageCell& cell) {
+        return cell.field == field ? Around(cell) : std::vector<Vec3i>();
+    };
+    if (!Spread(plan, entry.cell, withinField).contains(main.cell))
+        main.Fail("no way within the field leads here from its entry");
 }
 
 }  // namespace
@@ -93,7 +97,8 @@ void CheckField(const StagePlan& plan, int field) {
 void StagePlan::Check(const TableSet& tables) const {
     const auto* row = tables.Find<StageDataRow>(id);
     if (!row) throw ContentError(where, Format("there is no Stage row '{0}'", id));
-    if (Seat()->field > row->defaultFieldIdx) Seat()->Fail("the player's castle must lie in a field that is his at first");
+    if (Seat()->field > row->defaultFieldIdx)
+        Seat()->Fail("the player's castle must lie in a field that is his at first");
 
     const auto marked = Where([](const StageCell& cell) { return cell.mark.has_value(); });
     for (const StageCell* cell : marked) CheckMark(*this, *cell, tables);
