@@ -2,6 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Slider.h"
 
 namespace hexfief {
 namespace {
@@ -159,7 +161,9 @@ void Ui::Lift(Touch& touch, bool canceled) {
     const bool clicks = !canceled && !event.dragged && touch.pressed == FindPressed(event.hit);
     Send(touch.pressed, &PressHandler::OnPointerUp, event);
     if (clicks) Send(touch.pressed, &PressHandler::OnPointerClick, event);
-    if (event.dragged && !canceled) Send(FindHandler<DropHandler>(event.hit), &DropHandler::OnDrop, event);
+    // Scrolling and sliding carry nothing that could be dropped.
+    const bool carries = event.dragged && !event.dragged->Get<ScrollList>() && !event.dragged->Get<Slider>();
+    if (carries && !canceled) Send(FindHandler<DropHandler>(event.hit), &DropHandler::OnDrop, event);
     Send(event.dragged, &DragHandler::OnEndDrag, event);
     Hover(touch, {});
 }

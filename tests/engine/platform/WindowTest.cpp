@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "support/AppTest.h"
 
 namespace hexfief {
@@ -51,6 +52,13 @@ TEST_F(WindowTest, ARealWindowTakesAResizeAndAClickAndQuitsOnASignal) {
     options.headless = false;
     RestartApp();
     const auto witness = GameObject::Create("Witness")->Add<ClickWitness>();
+    const auto canvas = Spawn(R"(
+      name: Canvas
+      components: {Canvas: }
+      children:
+        - {name: Go, include: widgets/Button, rect: {anchor: top-left, at: [300, -180]}})");
+    int clicks = 0;
+    canvas->GetInChildren<Button>()->clicked.Connect(canvas, [&] { ++clicks; });
     EXPECT_EQ(std::system("xdotool search --sync --name Hexfief windowmove 0 0 windowsize --sync 800 600 "
                           "mousemove 200 100 click 1"),
               0);
@@ -58,6 +66,7 @@ TEST_F(WindowTest, ARealWindowTakesAResizeAndAClickAndQuitsOnASignal) {
 
     EXPECT_EQ(Screen::Size(), Vec2i(800, 600));
     EXPECT_EQ(Vec2i(witness->click.value_or(Vec2(0))), Vec2i(200, 499));
+    EXPECT_EQ(clicks, 1);
     app.reset();
 }
 
