@@ -1,5 +1,4 @@
 #include "drive/Script.h"
-
 #include "engine/core/Format.h"
 #include "engine/ui/Button.h"
 #include "support/AppTest.h"

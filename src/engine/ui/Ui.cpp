@@ -103,6 +103,8 @@ void Ui::LayOut() {
 }
 
 void Ui::Dispatch() {
+    // The window may have been resized since the last layout.
+    for (const Ref<Canvas>& canvas : canvases) canvas->Fit();
     const Input& input = Global<Input>();
     beganOverUi = !input.Pointers().empty() && IsOverUi(input.Position());
 

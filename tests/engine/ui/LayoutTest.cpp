@@ -1,6 +1,5 @@
-#include "engine/ui/Layout.h"
-
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "support/AppTest.h"
 
 namespace hexfief {
@@ -14,7 +13,8 @@ TEST_F(LayoutTest, TheCanvasKeepsTheReferenceSizeInView) {
         Vec2i screen;
         Vec2 units;
         float safeWidth;
-    } cases[] = {{{1280, 720}, {1920, 1080}, 1920}, {{1024, 768}, {1920, 1440}, 1920}, {{1600, 720}, {2400, 1080}, 2260}};
+    } cases[] = {
+        {{1280, 720}, {1920, 1080}, 1920}, {{1024, 768}, {1920, 1440}, 1920}, {{1600, 720}, {2400, 1080}, 2260}};
     for (const auto& [screen, units, safeWidth] : cases) {
         app->Resize(screen);
         Step();
