@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/OrderedMap.h"
+#include "engine/scene/Prefab.h"
 #include "game/framework/Singleton.h"
 #include "game/tables/Enums.h"
 #include "game/tables/GameEvent.h"
@@ -75,6 +76,7 @@ private:
 
     /// The map's post-processing.
     Ref<GameObject> goPP;
+    Prefab playerTemplate;
     bool isReady = false;
 
     std::array<SequenceHandle, kTentCount> corFreeCommonGacha;

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Model.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "game/framework/Singleton.h"
 
 namespace hexfief {
 
-class ORVAFogOfWarUnit;
-
 /// Hides what the lord has not seen. It keeps a mask over the map, seen from above, into which a compute shader paints
-/// around every sight source: green where the ground has ever been seen, red where it is in sight now.
+/// around every `ORVAFogOfWarUnit`: green where the ground has ever been seen, red where it is in sight now.
 /// `ORVAFogOfWarFeature` draws it.
 class ORVAFogOfWar final : public MonoSingleton<ORVAFogOfWar> {
 public:
@@ -20,19 +20,60 @@ public:
 
     /// Lays the mask over the renderers of a stage's map, once, and loads what was explored of that stage.
     void InitializeFOW(const GameObject& map);
-    /// `kRevealed` or `kFogged`; all that lies outside the map is fogged.
+    /// `kRevealed` or `kFogged`; all that lies outside the mask is fogged.
     int CheckFog(Vec3 position) const;
     /// A sight radius as a fraction of the map's size.
     float RemapRange(float tiles) const;
 
     void SaveFog();
     void LoadFog();
+    /// Forgets all that was explored, in the save too.
     void ResetFog();
     void EnableFOW(bool enable) { enableFOWShaders = enable; }
+
+    /// The mask and its place in the world, for a shader.
+    const Material& ShaderValues() const { return shaderValues; }
 
     bool isFOWInit = false;
     /// False while something other than the map fills the screen.
     bool enableFOWShaders = true;
+
+private:
+    /// A sight source, as the compute shader reads it.
+    struct CharacterStruct {
+        Vec3 pos;
+        Vec3 boundsPos;
+        float range;
+
+        bool operator==(const CharacterStruct&) const = default;
+    };
+
+    void OnUpdate() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    /// From 0 to 1 on each axis, within the mask.
+    Vec3 BoundsPos(Vec3 position) const;
+    void Repaint();
+    void Replace(const Bitmap& mask);
+
+    Asset<Shader> computeShader;
+    /// How far the mask reaches beyond the map, so that sight from the coast clears the sea too.
+    float mapMargin = 0;
+    int frameStep = 2;
+    /// Whether explored ground is muted while out of sight.
+    bool enableGrayzone = true;
+    Vec2i grayResolution{128, 128};
+    float tileSize = 1.75f;
+
+    std::string stageId;
+    Vec3 boundsSize{0};
+    Bounds maskBounds;
+    std::shared_ptr<Texture> grayRt;
+    Material shaderValues;
+    /// The sources of the last repaint; the same ones would paint the same picture.
+    std::vector<CharacterStruct> characterStruct;
+    bool isUnsaved = false;
 };
 
 /// On the root of a stage's map, which is named after the stage.

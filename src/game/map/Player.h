@@ -44,15 +44,24 @@ private:
     void PassArrows();
     void CutShortIfDue();
     void ChargeStamina();
+    void TrackCell();
 
     Prefab goMoveArrow;
     Prefab goMoveTarget;
     Ref<Skeleton> skeleton;
     Ref<PathMover> aiLerp;
+    float walkSpeed = 2.5f;
+    /// Of the arrows that the stamina pays for, and of those beyond.
+    Color paidColor{0, 1, 0, 1};
+    Color unpaidColor{1, 0, 0, 1};
 
     Ref<TileObject> targetTile;
     bool targetReached = true;
     std::vector<Ref<GameObject>> goArrows;
+    /// Where this walk began, and whether it has been cut short: that happens only once.
+    Vec3i startCell{0};
+    bool isCutShort = false;
+    Vec3i currentCell{0};
     /// The cell left last, where a lost combat puts the figure back.
     Vec3i prevPos{0};
     /// What was left of the path when stamina was last charged.

@@ -1,0 +1,46 @@
+#include "game/field/FieldPlayManager.h"
+#include "game/framework/AnalyticsManager.h"
+#include "game/framework/EventManager.h"
+#include "game/player/PlayInfo.h"
+#include "game/quest/QuestManager.h"
+#include "game/ui/UIManager.h"
+
+namespace hexfief {
+
+/// Sends a new player into the opening field, and has the opening quest offered when that is over.
+class TempFTUE final : public Component {
+private:
+    void OnStart() override {
+        if (QuestManager::Inst()->GetAvailableQuest() != "0") return;
+        AnalyticsManager::LogTutorialStart(Inflow::BattleStart);
+        EventManager::AddEventListener(this, &TempFTUE::OnGameEvent);
+    }
+
+    void OnGameEvent(GameEvent gameEvent, const Values&) {
+        if (gameEvent == GameEvent::MAP_ExitField) OfferOpeningQuest();
+        if (gameEvent != GameEvent::MapPlayReady) return;
+        if (PlayInfo::Inst()->ClearFieldIdx() == -1) {
+            Run(EnterOpeningField());
+        } else {
+            OfferOpeningQuest();
+        }
+    }
+
+    Sequence EnterOpeningField() {
+        co_await Seconds(0.6f);
+        while (UIManager::IsOpened("PopupQuest")) co_await Seconds(0.1f);
+        const auto field = Scenes::FindFirst<FieldPlayManager>(Search::All);
+        field->Object().SetActive(true);
+        field->EnterField();
+        AnalyticsManager::LogTutorialStart(Inflow::BattleFtue);
+    }
+
+    void OfferOpeningQuest() {
+        EventManager::RemoveEventListener(this, &TempFTUE::OnGameEvent);
+        EventManager::RequestEvent(GameEvent::QuestReady);
+    }
+};
+
+HEXFIEF_COMPONENT(TempFTUE);
+
+}  // namespace hexfief
