@@ -36,7 +36,6 @@ void RenderPipeline::DrawFrame() {
         const VolumeStack volumes;
         const ScreenContext context{*camera, volumes, color};
         DrawWorld(context);
-        RunPasses(RenderPassEvent::BeforePostProcessing, context);
         if (camera->postProcessing) Grade(context);
         RunPasses(RenderPassEvent::AfterPostProcessing, context);
         DrawOverlay();
@@ -72,9 +71,17 @@ void RenderPipeline::DrawWorld(const ScreenContext& context) {
         Filter(context, Gpu::BuiltIn("smooth_edges"), {});
     }
 
+    std::vector<Renderer*> renderers = Global<RenderScene>().InView(camera);
+    const auto above = std::ranges::stable_partition(renderers, std::logical_not(), &Renderer::aboveScreenPasses);
+    DrawSprites(camera, {renderers.begin(), above.begin()}, hasMeshes);
+    RunPasses(RenderPassEvent::BeforePostProcessing, context);
+    if (!above.empty()) DrawSprites(camera, above, hasMeshes);
+}
+
+void RenderPipeline::DrawSprites(const Camera& camera, std::span<Renderer*> renderers, bool hasMeshes) {
     const Light* characterLight = Light::Find(LightKind::Character, camera);
-    batch.Begin({viewProjection, camera.Object().Position(), camera.Object().Rotation()});
-    for (Renderer* renderer : Global<RenderScene>().InView(camera)) {
+    batch.Begin({camera.ViewProjectionMatrix(), camera.Object().Position(), camera.Object().Rotation()});
+    for (Renderer* renderer : renderers) {
         batch.SetTint(renderer->lit && characterLight ? characterLight->Radiance() : kWhite);
         batch.SetDepthTest(hasMeshes && renderer->depthTest);
         Guard([&] { renderer->Draw(batch); });

@@ -6,6 +6,8 @@
 
 namespace hexfief {
 
+class Renderer;
+
 /// Draws a frame: `Global<RenderPipeline>()`. In order: meshes, edge smoothing, the world's sprites, screen passes
 /// around the colour grading, the overlay.
 class RenderPipeline {
@@ -23,6 +25,7 @@ public:
 private:
     void Clear(const Color& background);
     void DrawWorld(const ScreenContext& context);
+    void DrawSprites(const Camera& camera, std::span<Renderer*> renderers, bool hasMeshes);
     void Grade(const ScreenContext& context);
     void DrawOverlay();
     /// Replaces the picture by what the shader makes of it.

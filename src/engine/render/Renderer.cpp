@@ -10,6 +10,7 @@ void Renderer::Describe(Schema<Renderer>& schema) {
     schema.Field("pass", &Renderer::pass);
     schema.Field("sortingOrder", &Renderer::sortingOrder);
     schema.Field("depthTest", &Renderer::depthTest);
+    schema.Field("aboveScreenPasses", &Renderer::aboveScreenPasses);
     schema.Field("billboard", &Renderer::billboard);
     schema.Field("lit", &Renderer::lit);
 }

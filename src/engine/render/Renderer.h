@@ -31,6 +31,8 @@ public:
     int sortingOrder = 0;
     /// False draws it over meshes that stand in front of it.
     bool depthTest = true;
+    /// Draws it after the screen passes `BeforePostProcessing`, and so over all the rest of the world: above fog, say.
+    bool aboveScreenPasses = false;
     /// Turns it to face the camera, whatever the object's rotation.
     bool billboard = false;
     /// Takes the colour of the scene's character light, so that it darkens at night.

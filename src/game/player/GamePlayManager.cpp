@@ -2,7 +2,8 @@
 
 #include "game/framework/EventManager.h"
 #include "game/map/MapLightManager.h"
-#include "game/map/TileProperty.h"
+#include "game/map/MapPlayManager.h"
+#include "game/map/Player.h"
 #include "game/player/PlayInfo.h"
 #include "game/player/debug/CheatInjector.h"
 #include "game/tables/TD.h"
@@ -22,7 +23,7 @@ void GamePlayManager::OnStart() {
 }
 
 void GamePlayManager::OnUpdate() {
-    if (!MapLightManager::Exists() || dayNightCycle == 0) return;
+    if (dayNightCycle == 0) return;
     dayTimer += Time::Delta();
     if (dayTimer < float(dayNightCycle)) return;
     dayTimer = 0;
@@ -36,9 +37,15 @@ float GamePlayManager::DayTimer() const {
     return (dayTimer + float(dayTime == DayTimeType::Night ? dayNightCycle : 0)) / float(2 * dayNightCycle);
 }
 
-void GamePlayManager::ApplyDayLight(bool) const {}
+void GamePlayManager::ApplyDayLight(bool skipTween) const {
+    if (MapLightManager::Exists()) MapLightManager::Inst()->SetDayLight(dayTime, 3, skipTween, Ease::OutCubic);
+}
 
-void GamePlayManager::ApplySight() const {}
+void GamePlayManager::ApplySight() const {
+    if (!MapPlayManager::Exists() || !MapPlayManager::Inst()->player) return;
+    const Lord& lord = *PlayInfo::Inst()->PlayerLord;
+    MapPlayManager::Inst()->player->SetViewRange(dayTime == DayTimeType::Night ? lord.NightSight() : lord.DaySight());
+}
 
 void GamePlayManager::EndBattle_FromMap(Ref<TileProperty> property, bool isWin) {
     EventManager::RequestEvent(GameEvent::BATTLE_EndBattle_FromMap, {property, isWin});
