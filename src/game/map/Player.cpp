@@ -21,15 +21,10 @@ HEXFIEF_COMPONENT(Player);
 
 namespace {
 
-/// The row that the object stands for: the one drawn for it, or else its own.
-const std::string& ShownId(const MapObject& object) {
-    return object.subObjectId.empty() ? object.objectId : object.subObjectId;
-}
-
 void ShowTooltip(const MapObject& object) {
-    if (object.Data() && object.Data()->type == MapObjectType::StartingPoint) return;
-    const auto* row = TD::MapObject(ShownId(object));
-    const std::string id = row && !row->model.empty() ? row->id : "";
+    const MapObjectDataRow& row = object.Data();
+    if (row.type == MapObjectType::StartingPoint) return;
+    const std::string id = row.model.empty() ? "" : object.ObjectId();
     if (id.empty() && object.strMonsterId.empty()) return;
     UIManager::Open("PopupTooltip", {id, object.strMonsterId, object.Pos()});
 }
@@ -185,7 +180,7 @@ void Player::PassArrows() {
 void Player::CutShortIfDue() {
     if (isCutShort || currentCell == startCell) return;
     const auto object = GetCurrentMapObject();
-    const bool isHalted = object && !object->isUsed && !ShownId(*object).empty();
+    const bool isHalted = object && !object->isUsed && !object->ObjectId().empty();
     if (!isHalted && StaminaManager::Inst()->Stamina() > 0) return;
     isCutShort = true;
     aiLerp->destination = TilemapManager::Inst()->CellToGround(currentCell);

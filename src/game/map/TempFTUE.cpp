@@ -11,7 +11,7 @@ namespace hexfief {
 class TempFTUE final : public Component {
 private:
     void OnStart() override {
-        if (QuestManager::Inst()->GetAvailableQuest() != "0") return;
+        if (!QuestManager::Exists() || QuestManager::Inst()->GetAvailableQuest() != "0") return;
         AnalyticsManager::LogTutorialStart(Inflow::BattleStart);
         EventManager::AddEventListener(this, &TempFTUE::OnGameEvent);
     }
@@ -19,17 +19,17 @@ private:
     void OnGameEvent(GameEvent gameEvent, const Values&) {
         if (gameEvent == GameEvent::MAP_ExitField) OfferOpeningQuest();
         if (gameEvent != GameEvent::MapPlayReady) return;
-        if (PlayInfo::Inst()->ClearFieldIdx() == -1) {
-            Run(EnterOpeningField());
+        const auto field = Scenes::FindFirst<FieldPlayManager>(Search::All);
+        if (field && PlayInfo::Inst()->ClearFieldIdx() == -1) {
+            Run(EnterOpeningField(field));
         } else {
             OfferOpeningQuest();
         }
     }
 
-    Sequence EnterOpeningField() {
+    Sequence EnterOpeningField(Ref<FieldPlayManager> field) {
         co_await Seconds(0.6f);
         while (UIManager::IsOpened("PopupQuest")) co_await Seconds(0.1f);
-        const auto field = Scenes::FindFirst<FieldPlayManager>(Search::All);
         field->Object().SetActive(true);
         field->EnterField();
         AnalyticsManager::LogTutorialStart(Inflow::BattleFtue);
