@@ -183,7 +183,7 @@ void MapPlayManager::OnExitCombatScene() {
     if (isWin) PayCombatExperience(info);
     player->Object().SetActive(true);
     TilemapManager::Inst()->MoveCameraToTile(player->Pos());
-    info.SquadUnits = combat->AllyUnits;
+    info.SquadUnits = *combat->AllyUnits;
     info.SetDirty();
 
     EventManager::RequestEvent(GameEvent::CombatEnd);

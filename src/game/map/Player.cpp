@@ -25,8 +25,8 @@ void ShowTooltip(const MapObject& object) {
     const MapObjectDataRow& row = object.Data();
     if (row.type == MapObjectType::StartingPoint) return;
     const std::string id = row.model.empty() ? "" : object.ObjectId();
-    if (id.empty() && object.strMonsterId.empty()) return;
-    UIManager::Open("PopupTooltip", {id, object.strMonsterId, object.Pos()});
+    if (id.empty() && object.StrMonsterId().empty()) return;
+    UIManager::Open("PopupTooltip", {id, object.StrMonsterId(), object.Pos()});
 }
 
 float NodeSize() { return TilemapManager::Inst()->grid->pitch; }
@@ -180,7 +180,7 @@ void Player::PassArrows() {
 void Player::CutShortIfDue() {
     if (isCutShort || currentCell == startCell) return;
     const auto object = GetCurrentMapObject();
-    const bool isHalted = object && !object->isUsed && !object->ObjectId().empty();
+    const bool isHalted = object && !object->IsUsed() && !object->ObjectId().empty();
     if (!isHalted && StaminaManager::Inst()->Stamina() > 0) return;
     isCutShort = true;
     aiLerp->destination = TilemapManager::Inst()->CellToGround(currentCell);

@@ -4,6 +4,7 @@
 #include "engine/app/Services.h"
 #include "game/framework/AnalyticsManager.h"
 #include "game/framework/NDebug.h"
+#include "game/map/ORVAFogOfWar.h"
 #include "game/map/TilemapSaveAndLoader.h"
 #include "game/player/GamePlayManager.h"
 #include "game/player/PlayInfo.h"
@@ -65,6 +66,7 @@ Sequence GameManager::LoadStage(int stageNumber, StepReport onStep) {
     loader->RemoveMapAndLoadTilemap_PlayMode_Async((*stage)->id);
     co_await Until([loader] { return !loader->IsReplacing(); });
     if (!loader->TilemapLoaded()) co_return;
+    Scenes::FindFirst<ORVAFogOfWarStarter>()->Init();
 
     onStep(LoadStep::LoadCombatScene);
     const auto combat = Scenes::Load("CombatScene", SceneMode::Added);

@@ -4,6 +4,7 @@
 #include "game/map/MapLightManager.h"
 #include "game/map/MapPlayManager.h"
 #include "game/map/Player.h"
+#include "game/map/TileProperty.h"
 #include "game/player/PlayInfo.h"
 #include "game/player/debug/CheatInjector.h"
 #include "game/tables/TD.h"
@@ -23,7 +24,7 @@ void GamePlayManager::OnStart() {
 }
 
 void GamePlayManager::OnUpdate() {
-    if (dayNightCycle == 0) return;
+    if (!MapLightManager::Exists() || dayNightCycle == 0) return;
     dayTimer += Time::Delta();
     if (dayTimer < float(dayNightCycle)) return;
     dayTimer = 0;
