@@ -1,5 +1,6 @@
 // The countdowns of MapPlayManager: soldier orders and free draws. Each moves in steps of one second.
 
+#include "engine/core/Format.h"
 #include "game/framework/EventManager.h"
 #include "game/map/MapPlayManager.h"
 #include "game/map/TilemapManager.h"

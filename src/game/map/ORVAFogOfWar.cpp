@@ -1,6 +1,7 @@
 #include "game/map/ORVAFogOfWar.h"
 
 #include "engine/core/Roster.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "game/framework/NDebug.h"
 #include "game/framework/ORVAExtension.h"

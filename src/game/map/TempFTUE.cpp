@@ -19,7 +19,7 @@ private:
     void OnGameEvent(GameEvent gameEvent, const Values&) {
         if (gameEvent == GameEvent::MAP_ExitField) OfferOpeningQuest();
         if (gameEvent != GameEvent::MapPlayReady) return;
-        const auto field = Scenes::FindFirst<FieldPlayManager>(Search::All);
+        const auto field = FieldPlayManager::Find();
         if (field && PlayInfo::Inst()->ClearFieldIdx() == -1) {
             Run(EnterOpeningField(field));
         } else {
