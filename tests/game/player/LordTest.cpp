@@ -11,6 +11,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
+class BlankPanel final : public NPanel {};
+HEXFIEF_COMPONENT(BlankPanel);
+
 class LordTest : public PlayerTest {
 protected:
     LordTest() {
@@ -54,7 +57,7 @@ TEST_F(LordTest, ExperienceBringsOneLevelAtATimeUpToTheCap) {
 }
 
 TEST_F(LordTest, ASecondLevelUpWaitsForTheFirstOnesPopup) {
-    AddContent("{name: PopupLevelUp, rect: {stretch: all}, components: {NPanel: }}");
+    AddContent("{name: PopupLevelUp, rect: {stretch: all}, components: {BlankPanel: }}");
     lord.AddExp(100);
     lord.AddExp(200);
     for (int shown = 0; shown < 2; ++shown) {
