@@ -95,7 +95,7 @@ void BakeEffect(BakeJob& job, const std::string& name, const Recipe& recipe) {
               Format("it lasts {0:F2} s, not {1} to {2}", take.Seconds(), kMinEffectSeconds, kMaxEffectSeconds));
         BringToLevel(take, recipe.level, kEffectWindowSeconds);
         const std::string address = Format("{0}-{1}", name, takes.size());
-        job.Write(Sound::kTakeKind, address, studio.Encode(take, "wav"));
+        job.Write(Sound::kTakeKind, address, studio.Encode(take));
         takes[address] = take.Seconds();
     }
     job.WriteData(Sound::kKind, name,
@@ -127,7 +127,7 @@ float BakeSong(BakeJob& job, const FilePath& file, int bars) {
           Format("it plays for {0:F1} s, but {1} bars take {2:F1}", audible.Seconds(), bars, seconds));
     song.FoldIntoLoop(seconds);
     BringToLevel(song, kSongLevel, song.Seconds());
-    job.Write(Playlist::kSongKind, file.stem(), studio.Encode(song, "ogg"));
+    job.Write(Playlist::kSongKind, file.stem(), studio.Encode(song));
     return song.Seconds();
 }
 

@@ -158,8 +158,8 @@ Recording Studio::Process(const Recording& recording, const std::string& chain) 
     return ReadOutput(recording.channels);
 }
 
-std::string Studio::Encode(const Recording& recording, const std::string& type) const {
-    Sox(&recording, "-t " + type + (type == "wav" ? " -b 16 -e signed" : " -C 3"), "");
+std::string Studio::Encode(const Recording& recording) const {
+    Sox(&recording, "-t ogg -C 3", "");
     return ReadFile(folder / "out").value();
 }
 

@@ -42,8 +42,8 @@ public:
     /// A tune in ABC notation, with its last notes ringing out.
     Recording Perform(const std::string& abc, int channels) const;
     Recording Process(const Recording& recording, const std::string& chain) const;
-    /// The bytes of a "wav" or "ogg" file.
-    std::string Encode(const Recording& recording, const std::string& type) const;
+    /// The bytes of an Ogg Vorbis file.
+    std::string Encode(const Recording& recording) const;
 
 private:
     void Run(const std::vector<std::string>& command) const;

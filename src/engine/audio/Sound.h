@@ -9,7 +9,7 @@ namespace hexfief {
 /// A named effect: a group of takes, one of which sounds at each play.
 struct Sound {
     static constexpr std::string_view kKind = "sound";
-    /// The takes are WAV files of this kind.
+    /// The takes are Ogg files of this kind.
     static constexpr std::string_view kTakeKind = "take";
     static std::shared_ptr<const Sound> Load(const std::string& address);
 
