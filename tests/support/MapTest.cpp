@@ -26,14 +26,6 @@ void MapTest::UntilMapReady() {
     Step();
 }
 
-void MapTest::TapCell(Vec3i cell) {
-    const Vec3 ground = Map().CellToGround(cell);
-    MapCameraManager::Inst()->MoveCameraToPosition(ground);
-    CompleteTweens(MapCameraManager::Inst()->vCam_world->Object());
-    Step();
-    driver.Tap(Vec2(Camera::Main()->WorldToScreenPoint(ground)));
-}
-
 void MapTest::WalkTo(Vec3i cell) {
     TapCell(cell);
     TapCell(cell);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/map/MapCameraManager.h"
+#include "drive/MapDriving.h"
 #include "game/map/MapPlayManager.h"
 #include "game/map/Player.h"
 #include "game/map/TilemapManager.h"
@@ -29,8 +29,7 @@ protected:
 
     /// Steps until a map has come up; throws when none does.
     void UntilMapReady();
-    /// Brings the cell to the middle of the screen and taps its ground.
-    void TapCell(Vec3i cell);
+    void TapCell(Vec3i cell) { hexfief::TapCell(driver, cell); }
     /// Taps the cell twice, and steps until the lord stops, there or on the way.
     void WalkTo(Vec3i cell);
 
