@@ -145,6 +145,7 @@ Sequence MapPlayManager::StartUp() {
 }
 
 void MapPlayManager::BecomeReady() {
+    UIManager::Close("PanelTitle");
     UIManager::Close("PanelFieldPlay");
     PanelMapPlay = UIManager::Open(kMapPanel);
     isReady = true;

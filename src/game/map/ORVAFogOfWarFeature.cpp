@@ -24,8 +24,8 @@ public:
         const Color tint = light ? light->Radiance() : kWhite;
 
         Material material = fog->ShaderValues();
-        material.SetColor("_CloudColor", cloudColor * tint * tint);
-        material.SetColor("_ShadeColor", shadeColor * tint * tint);
+        material.SetColor("_CloudColor", cloudColor * tint * tint.r);
+        material.SetColor("_ShadeColor", shadeColor * tint * tint.r);
         material.SetColor("_MutedColor", mutedColor * tint);
         clouds.Resize(context.color.Size() * lines / context.color.Size().y);
         context.Blit(context.color, clouds, *shader, material, kShade);
