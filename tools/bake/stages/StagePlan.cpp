@@ -86,6 +86,11 @@ void Ground::Describe(Schema<Ground>& schema) {
     schema.Field("foam", &Ground::foam);
 }
 
+StageSources::StageSources(const FilePath& content, Reader reader) {
+    ReadSources(tables, unreported, FilesUnder(content / "tables", ".yaml"), content / "tables");
+    reader.Read(LoadYaml(content / "stages" / kLegendFile).at(0), legend);
+}
+
 void Mark::Describe(Schema<Mark>& schema) {
     schema.Field("building", &Mark::building);
     schema.Field("faction", &Mark::faction);
@@ -101,7 +106,7 @@ void StageCell::Fail(const std::string& reason) const {
     throw ContentError(where, Format("cell ({0}, {1}): {2}", cell.x, cell.y, reason));
 }
 
-StagePlan StagePlan::Read(const Json& document, const Legend& legend, const TableSet& tables, Reader reader) {
+StagePlan StagePlan::Read(const Json& document, const StageSources& sources, Reader reader) {
     StagePlan plan;
     OrderedMap<std::string, Mark> marks;
     reader.At(document);
@@ -120,8 +125,8 @@ StagePlan StagePlan::Read(const Json& document, const Legend& legend, const Tabl
             const std::string& word = land[y].words[x];
             if (word == kSea) continue;
             StageCell cell{.cell = Vec3i(x, y, 0), .where = land[y].where};
-            ReadGround(cell, word[0], legend);
-            if (word.size() > 1) ReadMark(cell, word.substr(1), marks, tables);
+            ReadGround(cell, word[0], sources.legend);
+            if (word.size() > 1) ReadMark(cell, word.substr(1), marks, sources.tables);
             cell.field = ReadField(cell, fields[y].words[x]);
             plan.cells.emplace(cell.cell, cell);
         }

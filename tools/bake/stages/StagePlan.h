@@ -27,6 +27,21 @@ struct Ground {
 
 using Legend = OrderedMap<std::string, Ground>;
 
+/// What every stage is read against.
+class StageSources {
+    /// Takes the faults of the tables, which their own job reports.
+    BakeJob unreported{FilePath()};
+
+public:
+    static constexpr std::string_view kLegendFile = "legend.yaml";
+
+    /// Throws `ContentError` for a faulty legend.
+    StageSources(const FilePath& content, Reader reader);
+
+    TableSet tables{unreported};
+    Legend legend;
+};
+
 /// What stands on a cell.
 struct Mark {
     static void Describe(Schema<Mark>& schema);
@@ -68,9 +83,11 @@ struct StagePlan {
     static constexpr int kHome = -1;
 
     /// Throws `ContentError`.
-    static StagePlan Read(const Json& document, const Legend& legend, const TableSet& tables, Reader reader);
+    static StagePlan Read(const Json& document, const StageSources& sources, Reader reader);
     /// Throws `ContentError` for the first thing that would keep the stage from being played.
     void Check(const TableSet& tables) const;
+    /// The stage's map, as a template in source form.
+    Json ToDocument() const;
 
     /// Null for sea.
     const StageCell* At(Vec3i cell) const;
