@@ -6,7 +6,7 @@ namespace hexfief {
 namespace {
 
 using enum BuildingTileType;
-using enum TilePropertyType;
+using TilePropertyType::Constructing, TilePropertyType::Producing, TilePropertyType::Upgrading;
 
 struct Building : TileTest {
     /// A farm that takes 4 s to build or upgrade, and makes 100 gold in 10 s.

@@ -5,7 +5,7 @@ namespace hexfief {
 namespace {
 
 using enum BuildingTileType;
-using enum TilePropertyType;
+using TilePropertyType::Constructing;
 using Tilemap = TileTest;
 
 TEST_F(Tilemap, ABuildingCoversItsSlotAndItsPathTagUntilItIsRemoved) {
