@@ -180,6 +180,7 @@ TEST_F(Building, APubIsReadyOnceUnlockedAndRested) {
     Step();
     EXPECT_TRUE(Shows(kPub, "Clock") && !Shows(kPub, "Indicator"));
     At(kPub)->OpenInfo();
+    Wait(0.5f);
     EXPECT_TRUE(Driver::Shows(TD::TextString("None_Quest_Pub")));
     Wait(At(kPub)->TileBuildingData()->cooltime);
     EXPECT_TRUE(Shows(kPub, "Indicator") && !Shows(kPub, "Clock"));

@@ -46,14 +46,14 @@ FactionType UsualOwner(BuildingTileType type) {
     return BuildingKind::IsStronghold(type) ? FactionType::Enemy : FactionType::Player;
 }
 
-void ReadGround(StageCell& cell, char letter, const Legend& legend) {
+void ReadGround(StageCell& cell, char letter, const StageLegend& legend) {
     const std::string small = ToLower(std::string(1, letter));
     if (!legend.contains(small)) cell.Fail(Format("there is no ground '{0}'", small));
     cell.ground = legend.at(small);
     if (small[0] != letter) ++cell.ground.height;
 }
 
-void ReadMark(StageCell& cell, const std::string& name, const OrderedMap<std::string, Mark>& marks,
+void ReadMark(StageCell& cell, const std::string& name, const OrderedMap<std::string, StageMark>& marks,
               const TableSet& tables) {
     if (const auto tier = ParseInt(name); tier > 0) {
         cell.mark.emplace().slot = *tier;
@@ -75,15 +75,15 @@ int ReadField(const StageCell& cell, const std::string& word) {
 
 }  // namespace
 
-void Ground::Describe(Schema<Ground>& schema) {
-    schema.Field("id", &Ground::id).Required().Names("TerrainTile row");
-    schema.Field("tag", &Ground::tag);
-    schema.Field("models", &Ground::models).Required();
-    schema.Field("bare", &Ground::bare);
-    schema.Field("height", &Ground::height);
-    schema.Field("blocked", &Ground::blocked);
-    schema.Field("wet", &Ground::wet);
-    schema.Field("foam", &Ground::foam);
+void StageGround::Describe(Schema<StageGround>& schema) {
+    schema.Field("id", &StageGround::id).Required().Names("TerrainTile row");
+    schema.Field("tag", &StageGround::tag);
+    schema.Field("models", &StageGround::models).Required();
+    schema.Field("bare", &StageGround::bare);
+    schema.Field("height", &StageGround::height);
+    schema.Field("blocked", &StageGround::blocked);
+    schema.Field("wet", &StageGround::wet);
+    schema.Field("foam", &StageGround::foam);
 }
 
 StageSources::StageSources(const FilePath& content, Reader reader) {
@@ -91,15 +91,15 @@ StageSources::StageSources(const FilePath& content, Reader reader) {
     reader.Read(LoadYaml(content / "stages" / kLegendFile).at(0), legend);
 }
 
-void Mark::Describe(Schema<Mark>& schema) {
-    schema.Field("building", &Mark::building);
-    schema.Field("faction", &Mark::faction);
-    schema.Field("enemyLevel", &Mark::enemyLevel);
-    schema.Field("main", &Mark::main);
-    schema.Field("entry", &Mark::entry);
-    schema.Field("spawn", &Mark::spawn).Names("Spawn row");
-    schema.Field("object", &Mark::object).Names("MapObject row");
-    schema.Field("troop", &Mark::troop).Names("EnemyTroop row");
+void StageMark::Describe(Schema<StageMark>& schema) {
+    schema.Field("building", &StageMark::building);
+    schema.Field("faction", &StageMark::faction);
+    schema.Field("enemyLevel", &StageMark::enemyLevel);
+    schema.Field("main", &StageMark::main);
+    schema.Field("entry", &StageMark::entry);
+    schema.Field("spawn", &StageMark::spawn).Names("Spawn row");
+    schema.Field("object", &StageMark::object).Names("MapObject row");
+    schema.Field("troop", &StageMark::troop).Names("EnemyTroop row");
 }
 
 void StageCell::Fail(const std::string& reason) const {
@@ -108,7 +108,7 @@ void StageCell::Fail(const std::string& reason) const {
 
 StagePlan StagePlan::Read(const Json& document, const StageSources& sources, Reader reader) {
     StagePlan plan;
-    OrderedMap<std::string, Mark> marks;
+    OrderedMap<std::string, StageMark> marks;
     reader.At(document);
     reader.Expect(document, {"stage", "marks", "land", "fields"});
     reader.ReadKey(document, "stage", plan.id);

@@ -7,8 +7,8 @@
 namespace hexfief {
 
 /// What a letter of the land grid stands for. docs/stages.md describes this and the rest of the source form.
-struct Ground {
-    static void Describe(Schema<Ground>& schema);
+struct StageGround {
+    static void Describe(Schema<StageGround>& schema);
 
     /// The TerrainTile row.
     std::string id;
@@ -25,7 +25,7 @@ struct Ground {
     bool foam = true;
 };
 
-using Legend = OrderedMap<std::string, Ground>;
+using StageLegend = OrderedMap<std::string, StageGround>;
 
 /// What every stage is read against.
 class StageSources {
@@ -39,12 +39,12 @@ public:
     StageSources(const FilePath& content, Reader reader);
 
     TableSet tables{unreported};
-    Legend legend;
+    StageLegend legend;
 };
 
 /// What stands on a cell.
-struct Mark {
-    static void Describe(Schema<Mark>& schema);
+struct StageMark {
+    static void Describe(Schema<StageMark>& schema);
 
     std::string building;
     std::optional<FactionType> faction;
@@ -62,9 +62,9 @@ struct Mark {
 
 struct StageCell {
     Vec3i cell{0};
-    Ground ground;
+    StageGround ground;
     int field = 0;
-    std::optional<Mark> mark;
+    std::optional<StageMark> mark;
     /// The row of the mark's building, and who owns it.
     const BuildingDataRow* building = nullptr;
     FactionType faction = FactionType::Player;

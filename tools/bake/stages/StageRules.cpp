@@ -52,7 +52,7 @@ const StageCell& TheOne(const StagePlan& plan, const std::string& what,
 }
 
 void CheckMark(const StagePlan& plan, const StageCell& cell, const TableSet& tables) {
-    const Mark& mark = *cell.mark;
+    const StageMark& mark = *cell.mark;
     if (cell.ground.blocked) cell.Fail("nothing can stand on " + cell.ground.id);
     if (!mark.building.empty() + !mark.object.empty() + mark.entry > 1) {
         cell.Fail("a building, an object and an entry each need a cell of their own");

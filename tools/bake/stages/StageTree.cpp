@@ -22,7 +22,7 @@ public:
         for (const auto& [position, cell] : plan.cells) {
             add("Terrain", Terrain(cell));
             if (!cell.mark) continue;
-            const Mark& mark = *cell.mark;
+            const StageMark& mark = *cell.mark;
             if (cell.building && &cell != plan.Seat()) add("Buildings", Building(cell));
             if (mark.entry) add("Battle", Tile(cell, "Tiles/Entry", Json::object()));
             if (!mark.spawn.empty()) add("StartPositions", Tile(cell, "Tiles/SpawnSpot", {{"id", mark.spawn}}));
@@ -34,8 +34,8 @@ public:
         for (int field = 0; field <= plan.LastField(); ++field) {
             add("Covers", Cover(field));
             covers.push_back(CoverName(field));
-            entries.push_back(CellOf(field, &Mark::entry));
-            mains.push_back(CellOf(field, &Mark::main));
+            entries.push_back(CellOf(field, &StageMark::entry));
+            mains.push_back(CellOf(field, &StageMark::main));
         }
         return {{"name", plan.id},
                 {"include", "Tiles/Stage"},
@@ -48,7 +48,7 @@ private:
     /// The same for a cell in every bake, so that a change elsewhere leaves its looks alone.
     static size_t Pick(const StageCell& cell, size_t count) { return (Hash(ToText(cell.cell)) >> 24) % count; }
 
-    Json CellOf(int field, bool Mark::* role) const {
+    Json CellOf(int field, bool StageMark::* role) const {
         const auto found =
             plan.Where([&](const StageCell& cell) { return cell.field == field && cell.mark && *cell.mark.*role; });
         const Vec3i cell = found.empty() ? Vec3i(0) : found[0]->cell;
@@ -74,7 +74,7 @@ private:
     }
 
     Json Terrain(const StageCell& cell) const {
-        const Ground& ground = cell.ground;
+        const StageGround& ground = cell.ground;
         const bool isSlot = cell.mark && cell.mark->slot > 0;
         const bool isBare = cell.mark && !ground.bare.empty();
         const bool isCoast = AnyAround(cell, [](const StageCell* other) { return !other || other->ground.wet; });

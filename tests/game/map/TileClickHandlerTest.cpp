@@ -1,0 +1,75 @@
+#include "drive/MapDriving.h"
+#include "engine/render/Camera.h"
+#include "game/map/TouchTarget.h"
+#include "game/player/GamePlayManager.h"
+#include "support/MapTest.h"
+#include "support/PlayerTest.h"
+
+namespace hexfief {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+struct TestPiece final : FieldPiece {
+    FactionType Faction() const override { return faction; }
+    FactionType faction = FactionType::Player;
+};
+
+struct TileTaps : MapTest {
+    static Ref<TileObject> Castle() { return Map().GetMainCastle(); }
+    std::vector<GameEvent> EventsOfTap(Vec2 point, Vec2 slip = Vec2(0)) {
+        EventLog log;
+        driver.Press(point);
+        driver.MoveTo(point + slip);
+        driver.Lift();
+        return log.Take();
+    }
+};
+
+TEST_F(TileTaps, ATapSelectsATileAndItsButtonOpensIt) {
+    const Vec2 point = PointOfCell(driver, Castle()->cellPos);
+    EXPECT_THAT(EventsOfTap(point, {0, 11}), Not(Contains(GameEvent::MAP_OnTileClickUp)));
+    EXPECT_THAT(EventsOfTap(point, {0, 10}), Contains(GameEvent::MAP_OnTileClickUp));
+
+    EventLog log;
+    driver.TapUi("Info/Details");
+    EXPECT_TRUE(UIManager::IsOpened("PopupCastleInfo"));
+    EXPECT_THAT(log.Take(), Not(Contains(GameEvent::MAP_OnTileClick)));
+
+    EventManager::RequestEvent(GameEvent::MAP_OnNoTileClick);
+    EXPECT_FALSE(Castle()->Object().Find("Indicator_TileSelected01")->ActiveSelf());
+}
+
+TEST_F(TileTaps, ATapOnTheBadgeCollectsAndSelectsNothing) {
+    PointOfCell(driver, Castle()->cellPos);
+    const BuildingDataRow* row = Castle()->Property()->TileBuildingData();
+    Wait(row->mfgTime + 1);
+    const int gold = Info().Gold();
+    const Vec2 bubble(Camera::Main()->WorldToScreenPoint(Castle()->Object().FindDeep("Indicator")->Position()));
+    EXPECT_THAT(EventsOfTap(bubble), Not(Contains(GameEvent::MAP_OnTileClick)));
+    EXPECT_EQ(Info().Gold(), gold + row->resource1Value);
+}
+
+TEST_F(TileTaps, OutsideTheAttackedFieldOnlyThePlayersSquadAnswers) {
+    const Vec2 point = PointOfCell(driver, Castle()->cellPos);
+    const auto squad = Spawn("{name: Squad, components: {Collider: {radius: 1.2}, TouchTarget: {mainObject: .}}}");
+    squad->SetPosition(Castle()->Object().Position());
+    const auto piece = squad->Add<TestPiece>();
+    const auto clicks = [&] {
+        auto events = EventsOfTap(point);
+        std::erase_if(events, [](GameEvent event) { return !hexfief::Contains(EnumName(event), "Click"); });
+        return events;
+    };
+    EXPECT_THAT(clicks(), Not(Contains(GameEvent::MAP_OnTileClick)));
+
+    GamePlayManager::Inst()->sceneState = SceneStateType::Field;
+    EXPECT_EQ(clicks(), std::vector{GameEvent::FIELD_OnClick_PlayerSquad});
+    piece->faction = FactionType::Enemy;
+    EXPECT_TRUE(clicks().empty());
+    Info().SetClearFieldIdx(Castle()->fieldIdx - 1);
+    EXPECT_EQ(clicks(), std::vector{GameEvent::FIELD_OnClick_EnemySquad});
+}
+
+}  // namespace
+}  // namespace hexfief
