@@ -8,13 +8,13 @@ namespace {
 constexpr const char* kStage = R"(stage: Stage1
 marks:
   C: {building: castle_1, faction: Player}
-  "@": {object: start}
+  S: {object: start}
   e: {entry: true}
   A: {building: camp_1, main: true, spawn: 10001}
 land: |2
     f   f   .   g   G   m
   g   gC  g1  =   g   GA   # a comment
-    g@  g   .   .   ge  s
+    gS  g   .   .   ge  s
   .   s   .   .   s   c
 fields: |2
    h h . 0 0 0
@@ -53,8 +53,8 @@ TEST_F(BakeStages, RefusesWhatCouldNotBePlayed) {
         {"    f   f", "  f   f", ":8: every second row is indented"},
         {"G   m", "G   m2", "nothing can stand on mountain"},
         {"G   m", "G2  m", "a slot needs a castle in its own field"},
-        {"g@", "g", "needs a starting point"},
-        {"f   f", "f@  f", "already has a starting point"},
+        {"gS", "g", "needs a starting point"},
+        {"f   f", "fS  f", "already has a starting point"},
         {"gC", "g", "needs a castle"},
         {"ge  s\n  .   s   .   .   s ", "g   s\n  .   s   .   .   se", "must lie on an indented row"},
         {"h h h h 0 0", "h h h h h 0", "the cells around an entry must lie in its field"},
