@@ -160,9 +160,9 @@ TEST_F(Building, EveryChangeIsSavedWithoutAQuit) {
 TEST_F(Building, UpgradeConditionsHoldUpToWhatThePlayerHas) {
     using enum UpgradeConditionType;
     FinishedFarm();
-    const std::pair<UpgradeConditionType, int> held[] = {
-        {UseGold, info->Gold()},        {UseWood, info->Wood()}, {UseIron, info->Iron()},
-        {Sentiment, info->Sentiment()}, {MainCastleLv, 1},       {OwnDomain, 2}};
+    const std::pair<UpgradeConditionType, int> held[] = {{UseGold, info->Gold()}, {UseWood, info->Wood()},
+                                                         {UseIron, info->Iron()}, {Sentiment, info->Sentiment()},
+                                                         {MainCastleLv, 1},       {OwnDomain, 2}};
     for (const auto& [type, most] : held) {
         EXPECT_TRUE(TileProperty::CheckUpgradeCondition(type, float(most))) << EnumName(type);
         EXPECT_FALSE(TileProperty::CheckUpgradeCondition(type, float(most) + 0.5f)) << EnumName(type);

@@ -54,7 +54,9 @@ fields: |2
 
     static TilemapManager& Map() { return *TilemapManager::Inst(); }
     static Ref<TileProperty> At(Vec3i cell) { return Map().GetTileInOrder(cell)->Property(); }
-    static bool Shows(Vec3i cell, std::string_view part) { return At(cell)->Object().FindDeep(part)->ActiveInHierarchy(); }
+    static bool Shows(Vec3i cell, std::string_view part) {
+        return At(cell)->Object().FindDeep(part)->ActiveInHierarchy();
+    }
 
     /// As the empty slot's popup does.
     static Ref<TileProperty> Construct(BuildingTileType type) {

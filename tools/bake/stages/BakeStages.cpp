@@ -9,7 +9,8 @@ void BakeStages(Baker& baker) {
     const auto stageFiles = baker.Files("stages");
     if (stageFiles.empty()) return;
     std::vector<FilePath> inputs = stageFiles;
-    for (const char* folder : {"templates", "tables"}) std::ranges::copy(baker.Files(folder), std::back_inserter(inputs));
+    for (const char* folder : {"templates", "tables"})
+        std::ranges::copy(baker.Files(folder), std::back_inserter(inputs));
 
     baker.GameJob("stages", inputs, [stageFiles, content = baker.Content()](BakeJob& job) {
         // Faults in the templates are reported by their own job.
