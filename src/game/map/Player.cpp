@@ -106,7 +106,7 @@ void Player::OnCalculatePath(const GridPath& path) {
     // One step more than there is, so that the tile it starts on is charged at once.
     remainPathLength = aiLerp->RemainingDistance() + NodeSize();
 
-    for (const auto& arrow : std::exchange(goArrows, {})) Destroy(arrow);
+    ClearArrows();
     for (size_t i = 0; i + 1 < path.points.size(); ++i) {
         const Vec3 from = path.points[i], step = path.points[i + 1] - from;
         if (i > 0) AddArrow(goMoveArrow, from, step);
@@ -124,10 +124,14 @@ void Player::AddArrow(const Prefab& prefab, Vec3 position, Vec3 heading) {
     goArrows.push_back(arrow);
 }
 
+void Player::ClearArrows() {
+    for (const auto& arrow : std::exchange(goArrows, {})) Destroy(arrow);
+}
+
 void Player::Cancel() {
     aiLerp->speed = 0;
     aiLerp->ClearPath();
-    for (const auto& arrow : goArrows) arrow->SetActive(false);
+    ClearArrows();
     targetTile = nullptr;
     targetReached = true;
 }

@@ -39,6 +39,7 @@ private:
     void OnTileTapped(Ref<TileObject> tile);
     void OnCalculatePath(const GridPath& path);
     void AddArrow(const Prefab& prefab, Vec3 position, Vec3 heading);
+    void ClearArrows();
     void Cancel();
     void Animate(Vec3 velocity);
     void PassArrows();
