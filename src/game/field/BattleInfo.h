@@ -13,6 +13,13 @@ enum class BattleEngageType { Map = 100, Field = 200 };
 
 /// What the battle scene is told. A field battle shares the squads' own records, so its losses land in them.
 struct BattleInfo {
+    static constexpr const char* kScene = "BattleScene";
+
+    static BattleInfo Between(BattleEngageType type, Ref<TileObject> tile, std::shared_ptr<SquadInfo> player,
+                              std::shared_ptr<SquadInfo> enemy) {
+        return {type, tile, player, enemy, player->GetTotalHp(), enemy->GetTotalHp(), 0, 0, {}, {}};
+    }
+
     BattleEngageType battleEngageType = BattleEngageType::Map;
     /// Under the squads' midpoint, or the one that the monster holds.
     Ref<TileObject> tile;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Prefab.h"
 #include "game/field/BattleInfo.h"
 #include "game/framework/Singleton.h"
 #include "game/tables/GameEvent.h"
@@ -8,7 +9,6 @@ namespace hexfief {
 
 class Outpost;
 class TileProperty;
-class VolumeAnimator;
 
 /// One attempt on a field.
 struct FieldPlayInfo {
@@ -37,6 +37,8 @@ public:
     static Ref<FieldPlayManager> Find() { return Scenes::FindFirst<FieldPlayManager>(Search::All); }
     /// The field after the last one cleared.
     static int TryFieldIdx();
+    /// The field that a new game begins with, fought with a lent team and with a finger that points the way.
+    static bool IsOpeningField() { return TryFieldIdx() == 0; }
 
     /// Logs an error and changes nothing when the stage has no such field.
     void EnterField();
@@ -58,12 +60,14 @@ public:
     FieldPlayInfo fieldPlayInfo;
 
 private:
+    static constexpr const char* kPlaylist = "BattleArea";
+
     void OnUpdate() override;
     void OnGameEvent(GameEvent gameEvent, const Values& values);
 
+    void ShowField();
     void SetEnemyOutposts();
     void SetPlayerPost();
-    std::vector<Vec3i> EntryCells(size_t count) const;
     void SpawnPlayerSquads();
     void SpawnEnemySquads();
     Ref<Squad> SpawnSquad(std::string name, Vec3i cell, std::shared_ptr<SquadInfo> info);
@@ -74,10 +78,11 @@ private:
 
     void OnWin();
     void WriteBackSoldiers();
-    TileProperties CollectFieldBuildings() const;
-    static void AdvanceField();
 
     Ref<GameObject> trUnitParent;
+    Prefab squadTemplate;
+    /// How far at most the view opens ahead of the player's post, towards the goal.
+    float openingLead = 0;
 };
 
 }  // namespace hexfief

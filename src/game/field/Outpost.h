@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "game/tables/Enums.h"
+#include "game/map/TouchTarget.h"
 
 namespace hexfief {
 
-class TouchTarget;
 class UI_FieldMarker_Outpost;
 
 HEXFIEF_ENUM(OutpostType, None, Town, Camp, Fortress, Castle, Post);
@@ -14,6 +12,7 @@ struct OutpostInfo {
     static void Describe(Schema<OutpostInfo>& schema);
 
     OutpostType outpostType = OutpostType::None;
+    /// Its Building row.
     std::string outpostId;
     std::string buildingIdForPortrait;
     float hp = 0;
@@ -23,22 +22,21 @@ struct OutpostInfo {
 };
 
 /// On the tile of a building that field play is fought over.
-class Outpost final : public Component {
+class Outpost final : public FieldPiece {
 public:
     static void Describe(Schema<Outpost>& schema);
 
+    FactionType Faction() const override { return info.factionType; }
     /// Hands it to that side, and paints it so.
     void SetFaction(FactionType factionType);
-    /// Shows or hides the flag that marks a main outpost during field play.
-    void ShowMarker(bool shown);
+    /// While its field is played it wears a marker, and a tap on it is a tap on the outpost and not on the tile.
+    void SetInPlay(bool inPlay);
 
-    OutpostType outpostType = OutpostType::None;
     OutpostInfo info;
 
 private:
     Ref<GameObject> goFieldOnly;
     Ref<UI_FieldMarker_Outpost> uiTeamMarker;
-    Ref<TouchTarget> touchTarget;
 };
 
 }  // namespace hexfief

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "game/field/SquadInfo.h"
+#include "game/map/TouchTarget.h"
 
 namespace hexfief {
 
 class Seeker;
 class Skeleton;
 class SquadMovement;
-class TouchTarget;
 class UI_Field_SquadHud;
 
 /// A squad on the field, of either side. Its spawner sets `info` before it starts.
-class Squad final : public Component {
+class Squad final : public FieldPiece {
 public:
     enum class MoveType { Stay, Follow, ToPoint };
 
@@ -26,10 +25,12 @@ public:
     void SetHud();
     /// Ends the pause that follows a battle.
     void SetBattleReadyState();
-    void TurnOnTutoFinger() { imgTutofinger->SetActive(true); }
-    void TurnOffTutoFinger() { imgTutofinger->SetActive(false); }
+    void ShowTutoFinger(bool shown) { imgTutofinger->SetActive(shown); }
+    void TurnOffTutoFinger() { ShowTutoFinger(false); }
     float GetTotalHp() const { return info->GetTotalHp(); }
-    bool IsPlayer() const { return info->factionType == FactionType::Player; }
+    FactionType Faction() const override { return info->factionType; }
+    bool IsPlayer() const { return Faction() == FactionType::Player; }
+    bool CanBattle() const { return !info->isDead && !isCannotBattleNow; }
 
     Ref<Seeker> seeker;
     Ref<SquadMovement> movement;

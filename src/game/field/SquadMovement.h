@@ -35,13 +35,14 @@ private:
     void OnUpdate() override;
 
     float TerrainFactor() const;
+    float DistanceTo(Vec3 point) const;
 
     Ref<Seeker> seeker;
     Ref<GroundMover> controller;
     float repathRate = 0.5f;
     GridPath path;
     size_t currentWaypoint = 0;
-    float lastRepath = -std::numeric_limits<float>::infinity();
+    double lastRepath = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace hexfief

@@ -1,19 +1,13 @@
 #include "game/player/Formulas.h"
 
-#include "engine/core/Format.h"
+#include "game/field/SquadInfo.h"
 #include "game/map/TileProperty.h"
 #include "game/player/PlayInfo.h"
+#include "game/tables/RowOf.h"
 #include "game/tables/TD.h"
 
 namespace hexfief {
 namespace {
-
-template <class Row>
-const Row& RowOf(std::string_view id) {
-    const Row* row = LocalDb::GetData<Row>(id);
-    if (!row) throw std::runtime_error(Format("{0} has no row '{1}'", Row::kFile, id));
-    return *row;
-}
 
 float HeroHpWeight() { return TD::Config_Float(TD::ID_power_hero_hp); }
 float HeroAttackWeight() { return TD::Config_Float(TD::ID_power_hero_attack); }
@@ -70,6 +64,12 @@ float GetHeroPower(std::string_view id, float curHp, int level) {
     return GetHeroDamage_ByLevel(id, level) * HeroAttackWeight() + HeroHpWeight() * curHp;
 }
 
+float GetSquadPower(const SquadInfo& info) {
+    float power = GetUnitPower(info.GetCurrentUnitHp(), info.GetLiveUnitCount());
+    for (const SquadHeroInfo& hero : info.heroInfos) power += GetHeroPower(hero.id, hero.hp, hero.level);
+    return power;
+}
+
 float Get_BaseCombatUnitPower(std::string_view id) {
     const auto& unit = RowOf<CombatUnitDataRow>(id);
     return unit.damage * SoldierAttackWeight() + unit.health * SoldierHpWeight();
@@ -81,6 +81,11 @@ float GetAffinity(AttackType attack, ArmorType armor) {
 
 float GetAffinityDiff(AttackType aAttack, ArmorType aArmor, AttackType bAttack, ArmorType bArmor) {
     return GetAffinity(aAttack, bArmor) - GetAffinity(bAttack, aArmor);
+}
+
+float GetAffinityDiff_Squad(const SquadInfo& a, const SquadInfo& b) {
+    const auto &ours = RowOf<UnitDataRow>(a.unitId), &theirs = RowOf<UnitDataRow>(b.unitId);
+    return GetAffinityDiff(ours.attackType, ours.armorType, theirs.attackType, theirs.armorType);
 }
 
 }  // namespace KQFormula

@@ -1,6 +1,9 @@
 #include "game/player/GamePlayManager.h"
 
+#include "game/field/BattleInfo.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/NDebug.h"
+#include "game/map/TileProperty.h"
 #include "game/map/MapLightManager.h"
 #include "game/map/MapPlayManager.h"
 #include "game/map/Player.h"
@@ -46,6 +49,26 @@ void GamePlayManager::ApplySight() const {
     if (!MapPlayManager::Exists() || !MapPlayManager::Inst()->player) return;
     const Lord& lord = *PlayInfo::Inst()->PlayerLord;
     MapPlayManager::Inst()->player->SetViewRange(dayTime == DayTimeType::Night ? lord.NightSight() : lord.DaySight());
+}
+
+void GamePlayManager::EnterBattle_FromMap(Ref<TileProperty> tileProperty) {
+    const auto& selected = PlayInfo::Inst()->SelectedTeams();
+    const auto team = selected.empty() ? nullptr : PlayInfo::Inst()->GetUnitTeam(selected.front());
+    if (!team) return NDebug::LogError("[GamePlayManager] no team is selected for the battle");
+
+    const auto player = std::make_shared<SquadInfo>(), enemy = std::make_shared<SquadInfo>();
+    player->InitFromUnitTeam(*team);
+    enemy->InitFromMonsterId(tileProperty->ArrangedMonsterId());
+    BattleInfo info = BattleInfo::Between(BattleEngageType::Map, tileProperty->Tile(), player, enemy);
+    info.playerStartUnitCount = player->GetLiveUnitCount();
+    info.enemyStartUnitCount = enemy->GetLiveUnitCount();
+    EnterBattle(std::move(info));
+}
+
+void GamePlayManager::EnterBattle(BattleInfo info) {
+    battleInfo = std::make_shared<BattleInfo>(std::move(info));
+    sceneState = SceneStateType::Battle;
+    LoadSceneAsync(BattleInfo::kScene);
 }
 
 void GamePlayManager::EndBattle_FromMap(Ref<TileProperty> property, bool isWin) {

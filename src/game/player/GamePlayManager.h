@@ -24,6 +24,8 @@ public:
     void ApplyDayLight(bool skipTween = false) const;
     void ApplySight() const;
 
+    /// Starts that side-view battle.
+    void EnterBattle(BattleInfo info);
     /// A side-view battle of the first selected team against the monster on the tile.
     void EnterBattle_FromMap(Ref<TileProperty> tileProperty);
     void EndBattle_FromMap(Ref<TileProperty> property, bool isWin);
