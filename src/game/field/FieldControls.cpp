@@ -117,7 +117,8 @@ private:
             resume();
         };
         Time::SetScale(0);
-        dialog = UIManager::Open("PopupCommon", false, {"", TD::PopupString("BattleExit"), "Yes", retire, "No", resume});
+        dialog =
+            UIManager::Open("PopupCommon", false, {"", TD::PopupString("BattleExit"), "Yes", retire, "No", resume});
     }
 
     Ref<NPanel> dialog;

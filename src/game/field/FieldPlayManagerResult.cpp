@@ -91,7 +91,8 @@ FieldPlayManager::TileProperties FieldPlayManager::FinishField(bool isWin) {
     }
     SetFogOfWar();
 
-    if (QUESTCHECK) AnalyticsManager::LogTutorialStart(Inflow::BattleVictory);
+    const auto quests = QuestManager::Inst();
+    if (quests && quests->GetAvailableQuest() == "0") AnalyticsManager::LogTutorialStart(Inflow::BattleVictory);
     UIManager::Open("PopupScreenFx", {isWin ? ScreenFxType::Map_Victory : ScreenFxType::Map_Defeat});
     info->SetDirty();
     return buildings;

@@ -3,7 +3,6 @@
 #include "game/field/BattleInfo.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/NDebug.h"
-#include "game/map/TileProperty.h"
 #include "game/map/MapLightManager.h"
 #include "game/map/MapPlayManager.h"
 #include "game/map/Player.h"
