@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Prefab.h"
 #include "game/player/PlayData.h"
 #include "game/tables/GameEvent.h"
 
@@ -42,10 +43,10 @@ private:
     void ShowModel();
     void Arm();
     void ShowFigure(const std::string& unitId);
-    void Disarm();
     void SetGrey(bool grey);
 
     void Act();
+    std::optional<int> Amount() const;
     void GainResource(ResourceType type);
     void StartQuest() const;
     void Teleport() const;
@@ -55,12 +56,15 @@ private:
     std::string objectId;
     std::string subObjectId;
     std::string strMonsterId;
-    std::shared_ptr<IdCounts> monsters;
+    std::shared_ptr<IdCounts> monsters = std::make_shared<IdCounts>();
     Ref<GameObject> trModel;
     bool isUsed = false;
     bool isInit = false;
     /// Shown while the object is armed and lies on the lord's planned path.
     Ref<GameObject> goCombatIcon;
+    /// What stands for the guard, in the looks of its first unit.
+    Prefab figurePrefab;
+    Ref<GameObject> figure;
     /// The transform's version when it was last put on its cell.
     std::optional<uint32_t> snapped;
 };

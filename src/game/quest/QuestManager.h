@@ -10,6 +10,7 @@
 namespace hexfief {
 
 class TileProperty;
+struct StageDataRow;
 
 /// Decides which guide quest is current, offers random quests by a clock, starts the quests of pubs and villages, and
 /// completes them all. Only the player's cleared guide quests are saved; what is held here starts empty at each launch.
@@ -18,6 +19,8 @@ class QuestManager final : public PersistMonoSingleton<QuestManager> {
 public:
     static constexpr int kAnswerCount = 3;
     static constexpr int kResultCount = 3;
+    /// Reaching this stage ends the game.
+    static constexpr int kEndingStage = 4;
 
     static const RowList<QuestDataRow>& QuestDataRows();
 
@@ -42,8 +45,8 @@ public:
     std::string StartBuildingQuest(BuildingTileType type, Ref<TileProperty> property);
     bool CanQuestClear(const std::string& id) const;
     void ClearQuest(std::string id, bool isRandom, int choiceIndex);
-    /// Completes a quest that is not random with its chosen answer, when it can be completed.
-    bool EndQuest(const std::string& id);
+    /// Shows the banner and loads that stage; the last row has no map, and ends the game on the map that stands.
+    void ClearStage(const StageDataRow& next);
     /// The answer last chosen for the quest; 1 when none was.
     int ChosenAnswer(const std::string& id) const { return ValueOr(chosenAnswers, id, 1); }
 
@@ -61,20 +64,14 @@ public:
     bool GetQuestResultCondition(const std::string& id, int answerIndex, int resultIndex) const;
     /// A line break and the result's line, or nothing.
     std::string GetQuestResultText(const std::string& id, int answerIndex, int resultIndex) const;
-    static QuestResultType GetQuestResultType(const QuestDataRow& quest, int answerIndex, int resultIndex) {
-        return quest.Result(answerIndex, resultIndex).type;
-    }
-    static std::string GetQuestResultValue(const QuestDataRow& quest, int answerIndex, int resultIndex) {
-        return quest.Result(answerIndex, resultIndex).figure;
-    }
+    /// The result, with a random reward's draw in place of its figure.
+    QuestResult DrawnResult(const QuestDataRow& quest, int answerIndex, int resultIndex) const;
     /// Draws the quest's random rewards, so that its dialog shows what its completion grants.
     void RandomRewardValueInit(const QuestDataRow& quest);
     std::string GetRandomRewardValue(int answerIndex, int resultIndex) const;
-    /// One draw; empty without a candidate, and for a kind that is no random reward.
-    static std::string GetRandomRewardValueFromType(QuestResultType resultType, const std::string& figure);
     /// Flies the answer's gold, wood, iron and goodwill to their counters.
     static void QuestRewardBurst(const std::string& id, int choiceIndex);
-    static bool IsGetHeroQuest(const QuestDataRow& quest);
+    static bool IsGetHeroQuest(const QuestDataRow& quest) { return !GetQuestHeroId(quest).empty(); }
     /// The first hero that any answer gives; empty for none.
     static std::string GetQuestHeroId(const QuestDataRow& quest);
 
@@ -94,9 +91,7 @@ private:
     void CheckGuideQuest();
     void CheckRandomQuest();
     Sequence OpenPopupQuest(const QuestDataRow* questData, bool isRandom);
-    void ForgetWins(const std::string& clearedId, bool isRandom);
-    /// The result with a random reward's draw in place of its figure.
-    QuestResult DrawnResult(const QuestDataRow& quest, int answerIndex, int resultIndex) const;
+    Sequence ReturnFromEnding();
 
     std::string currentQuestId;
     std::string currentRandomQuestId;
@@ -104,6 +99,7 @@ private:
     /// The pub or village that rests once `buildingQuestId` is completed.
     Ref<TileProperty> buildingQuestProperty;
     std::string buildingQuestId;
+    bool isShowingEnding = false;
     std::array<std::array<std::string, kResultCount>, kAnswerCount> RandomRewardValues;
 };
 
