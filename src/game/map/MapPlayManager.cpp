@@ -146,6 +146,7 @@ Sequence MapPlayManager::StartUp() {
 
 void MapPlayManager::BecomeReady() {
     UIManager::Close("PanelTitle");
+    UIManager::Close("PopupStageClear");
     UIManager::Close("PanelFieldPlay");
     PanelMapPlay = UIManager::Open(kMapPanel);
     isReady = true;

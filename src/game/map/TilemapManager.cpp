@@ -83,7 +83,7 @@ Vec3 TilemapManager::CellToGround(Vec3i cellPos) const {
 }
 
 void TilemapManager::SnapToCell(GameObject& target) const {
-    target.SetPosition(CellToWorld(WorldToCell(target.Position())));
+    target.SetPosition(CellToGround(WorldToCell(target.Position())));
 }
 
 Ref<TileObject> TilemapManager::GetTileInOrder(Vec3i cellPos) const {

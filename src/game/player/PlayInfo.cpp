@@ -4,6 +4,8 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/NDebug.h"
 #include "game/framework/ORVAExtension.h"
+#include "game/map/Army.h"
+#include "game/map/MapObject.h"
 #include "game/map/TileProperty.h"
 #include "game/map/TilemapManager.h"
 #include "game/tables/TD.h"
@@ -243,7 +245,9 @@ std::vector<std::string> PlayInfo::GetRandomPassiveSkills(int count) const {
 }
 
 void PlayInfo::SetCombatEnterData(const std::string& enemyTroopId, Vec3i combatPos, const std::string& mapObjectId) {
-    const auto enemies = std::make_shared<IdCounts>(IdCounts{{enemyTroopId, 1}});
+    const auto map = TilemapManager::Inst();
+    const auto army = map && IsArmy(enemyTroopId) ? map->GetMapObjectAtPos(combatPos) : nullptr;
+    const auto enemies = army ? army->Monsters() : std::make_shared<IdCounts>(IdCounts{{enemyTroopId, 1}});
     SquadUnitsBefore = SquadUnits;
     EnemyUnitsBefore = *enemies;
 

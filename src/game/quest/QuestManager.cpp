@@ -12,6 +12,7 @@
 #include "game/quest/QuestConditions.h"
 #include "game/quest/QuestResults.h"
 #include "game/tables/TD.h"
+#include "game/ui/PopupCommon.h"
 #include "game/ui/UIManager.h"
 
 namespace hexfief {
@@ -73,7 +74,12 @@ const RowList<QuestDataRow>& QuestManager::QuestDataRows() { return LocalDb::Get
 
 void QuestManager::OnCreate() {
     PersistMonoSingleton::OnCreate();
-    if (IsRegistered()) EventManager::AddEventListener(this, &QuestManager::OnGameEvent);
+    if (!IsRegistered()) return;
+    EventManager::AddEventListener(this, &QuestManager::OnGameEvent);
+    // The alert of the first pile is followed by the lesson on reporting a quest.
+    PopupCommon::FirstButtonPressed().Connect(this, [this] {
+        if (currentQuestId == "2" && CanQuestClear("2")) UIManager::ShowFTUE(2);
+    });
 }
 
 void QuestManager::OnUpdate() {
@@ -230,7 +236,6 @@ void QuestManager::ClearQuest(std::string id, bool isRandom, int choiceIndex) {
 }
 
 void QuestManager::ClearStage(const StageDataRow& next) {
-    constexpr float kBannerSeconds = 7;
     const Ref<PlayInfo> info = PlayInfo::Inst();
     isShowingEnding = next.number == kEndingStage;
     info->SetStage(isShowingEnding ? kEndingStage - 1 : next.number);
@@ -287,7 +292,8 @@ void QuestManager::RandomRewardValueInit(const QuestDataRow& quest) {
     for (int answer = 1; answer <= kAnswerCount; ++answer) {
         for (int slot = 1; slot <= kResultCount; ++slot) {
             const QuestResult result = quest.Result(answer, slot);
-            RandomRewardValues[answer - 1][slot - 1] = QuestResults::GetRandomRewardValueFromType(result.type, result.figure);
+            RandomRewardValues[answer - 1][slot - 1] =
+                QuestResults::GetRandomRewardValueFromType(result.type, result.figure);
         }
     }
 }

@@ -21,6 +21,8 @@ public:
     static constexpr int kResultCount = 3;
     /// Reaching this stage ends the game.
     static constexpr int kEndingStage = 4;
+    /// How long a cleared stage is celebrated.
+    static constexpr float kBannerSeconds = 7;
 
     static const RowList<QuestDataRow>& QuestDataRows();
 

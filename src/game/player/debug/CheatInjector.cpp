@@ -6,6 +6,7 @@
 #include "game/player/PlayInfo.h"
 #include "game/player/StaminaManager.h"
 #include "game/player/debug/DebugOptions.h"
+#include "game/quest/QuestManager.h"
 #include "game/tables/TD.h"
 #include "game/ui/UIManager.h"
 
@@ -29,7 +30,11 @@ void AddAllCard(int value) {
 
 void SetRefillCard(bool) {}
 
-void CompleteBossQuest() {}
+void CompleteBossQuest() {
+    const std::map<int, std::string> bossQuests = {{1, "12"}, {2, "14"}, {3, "16"}};
+    const std::string id = ValueOr(bossQuests, PlayInfo::Inst()->Stage());
+    if (!id.empty()) QuestManager::Inst()->ClearQuest(id, false, 1);
+}
 
 void RefillStamina() {
     if (const auto manager = StaminaManager::Inst()) manager->SetStamina(manager->MaxStamina());

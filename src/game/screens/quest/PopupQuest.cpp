@@ -1,0 +1,205 @@
+#include "game/screens/quest/PopupQuest.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/framework/ORVAExtension.h"
+#include "game/quest/QuestManager.h"
+#include "game/screens/quest/ItemQuestChoice.h"
+#include "game/tables/VrbDataUtil.h"
+#include "game/ui/Dialogs.h"
+
+namespace hexfief {
+namespace {
+
+constexpr float kSecondsPerCharacter = 0.05f;
+constexpr float kTypingDelay = 0.2f;
+constexpr float kLockSeconds = 0.3f;
+
+enum class Moment { TextStarts, FirstClose, LaterPress, Reaction };
+enum class Progress { Open, Clearable, Any };
+
+/// A tutorial group that a moment of any dialog starts while that guide quest is current.
+struct Lesson {
+    Moment moment;
+    std::string_view questId;
+    Progress progress;
+    int group;
+    int step = -1;
+};
+
+constexpr Lesson kLessons[] = {
+    {Moment::FirstClose, "2", Progress::Open, 1},        {Moment::TextStarts, "2", Progress::Clearable, 3},
+    {Moment::FirstClose, "3", Progress::Open, 4},        {Moment::TextStarts, "4", Progress::Open, 5},
+    {Moment::LaterPress, "5", Progress::Open, 6, 1},     {Moment::FirstClose, "6", Progress::Open, 7},
+    {Moment::FirstClose, "7", Progress::Any, 8},         {Moment::FirstClose, "8", Progress::Open, 9},
+    {Moment::FirstClose, "10", Progress::Clearable, 10}, {Moment::FirstClose, "11", Progress::Clearable, 11},
+    {Moment::Reaction, "11", Progress::Open, 11},
+};
+
+QuestManager& Quests() { return *QuestManager::Inst(); }
+
+void StartLessons(Moment moment) {
+    const std::string& current = Quests().CurrentQuestId();
+    for (const Lesson& lesson : kLessons) {
+        if (lesson.moment != moment || lesson.questId != current) continue;
+        const Progress progress = Quests().CanQuestClear(current) ? Progress::Clearable : Progress::Open;
+        if (lesson.progress == Progress::Any || lesson.progress == progress) {
+            UIManager::ShowFTUE(lesson.group, lesson.step);
+        }
+    }
+}
+
+}  // namespace
+
+HEXFIEF_COMPONENT(PopupQuest);
+
+void PopupQuest::Describe(Schema<PopupQuest>& schema) {
+    schema.Base<NPanel>();
+    schema.Field("itemQuestChoice", &PopupQuest::itemQuestChoice).Required();
+    schema.Field("trQuestChoices", &PopupQuest::trQuestChoices).Required();
+    schema.Field("imgCharacter", &PopupQuest::imgCharacter).Required();
+    schema.Field("txtCharacterName", &PopupQuest::txtCharacterName).Required();
+    schema.Field("txtDialog", &PopupQuest::txtDialog).Required();
+    schema.Field("btnHeroInfo", &PopupQuest::btnHeroInfo).Required();
+    schema.Field("goNext", &PopupQuest::goNext).Required();
+    schema.Action("OnClick", &PopupQuest::OnClick);
+    schema.Action("OnClickHeroInfo", &PopupQuest::OnClickHeroInfo);
+}
+
+void PopupQuest::OnOpen(const Values& values) {
+    NPanel::OnOpen(values);
+    questData = values[0].As<const QuestDataRow*>();
+    if (!questData) return OnClickClose();
+    isRandom = values[1].As<bool>();
+    Quests().RandomRewardValueInit(*questData);
+
+    ORVAExtension::LoadImageAsync(imgCharacter, questData->questStartNpcImage);
+    txtCharacterName->SetText(VrbDataUtil::QuestNpcName(questData));
+    btnHeroInfo->Object().SetActive(QuestManager::IsGetHeroQuest(*questData));
+
+    const std::string& id = questData->id;
+    const bool isCurrent = id == (isRandom ? Quests().CurrentRandomQuestId() : Quests().CurrentQuestId());
+    if (isCurrent && Quests().CanQuestClear(id)) {
+        SetReaction(Quests().ChosenAnswer(id));
+    } else {
+        SetQuest();
+    }
+}
+
+void PopupQuest::OnGameEvent(GameEvent gameEvent, const Values& values) {
+    if (gameEvent != GameEvent::QuestChoiceClicked) return;
+    Quests().SawFirstDialog.insert(questData->id);
+    SetReaction(values[1].As<int>());
+}
+
+void PopupQuest::SetQuest() {
+    SetDialog(VrbDataUtil::QuestStartNpcText(questData));
+    for (int index = 1; index <= std::min(questData->questAnswerFigure, QuestManager::kAnswerCount); ++index) {
+        Instantiate<ItemQuestChoice>(itemQuestChoice, trQuestChoices)->SetData(*questData, index);
+    }
+}
+
+void PopupQuest::SetReaction(int index) {
+    constexpr std::array kEndTexts = {VrbDataUtil::QuestAnswer1End, VrbDataUtil::QuestAnswer2End,
+                                      VrbDataUtil::QuestAnswer3End};
+    trQuestChoices->DestroyChildren();
+    SetDialog(kEndTexts.at(index - 1)(questData));
+    Quests().SawSecondDialog.insert(questData->id);
+}
+
+void PopupQuest::SetDialog(const std::string& text) {
+    dialogText = text;
+    state = State::Saying;
+    ORVAExtension::DoTextExtension_ViaLength(txtDialog, text, kSecondsPerCharacter, kTypingDelay).OnComplete([this] {
+        state = State::WaitDelay;
+    });
+    Run(CheckFTUE());
+}
+
+Sequence PopupQuest::CheckFTUE() {
+    co_await NextFrame();
+    StartLessons(Moment::TextStarts);
+}
+
+void PopupQuest::OnUpdate() {
+    waitTime = state == State::WaitDelay ? waitTime + Time::Delta() : 0;
+    if (waitTime > kLockSeconds) state = State::WaitAction;
+    goNext->SetActive(state == State::WaitAction && trQuestChoices->ChildCount() == 0);
+}
+
+void PopupQuest::OnClickHeroInfo() {
+    UIManager::Open("PopupQuestHeroInfo", {QuestManager::GetQuestHeroId(*questData)});
+}
+
+void PopupQuest::OnClick() {
+    // Two fingers can land in one frame, and a reward must be paid once.
+    if (state == State::WaitDelay || Object().IsDoomed()) return;
+    if (state == State::Saying) {
+        KillTweens(*txtDialog);
+        txtDialog->SetText(dialogText);
+        state = State::WaitDelay;
+    } else if (trQuestChoices->ChildCount() > 0) {
+        Quests().SawFirstDialog.insert(questData->id);
+    } else if (isRandom || questData->questType == QuestType::Random) {
+        FinishRandomQuest();
+    } else {
+        AdvanceQuest();
+    }
+}
+
+void PopupQuest::FinishRandomQuest() {
+    const std::string& id = questData->id;
+    if (!Quests().OngoingQuests.contains(id) || !Quests().CanQuestClear(id)) return OnClickClose();
+    const int choiceIndex = Quests().ChosenAnswer(id);
+    ShowRewards(choiceIndex, [id, choiceIndex] {
+        Quests().ClearQuest(id, true, choiceIndex);
+        Quests().OngoingQuests.clear();
+    });
+}
+
+void PopupQuest::AdvanceQuest() {
+    const std::string& id = questData->id;
+    const bool isUnconditional = questData->completionConditionType == QuestConditionType::None;
+    const bool sawReaction = Quests().SawSecondDialog.contains(id);
+
+    if (questData->questType == QuestType::Guide) {
+        if (Quests().SawFirstDialog.insert(id).second) {
+            if (isUnconditional) EventManager::RequestEvent(GameEvent::ShowQuestCanClear, {id});
+            OnClickClose();
+            return StartLessons(Moment::FirstClose);
+        }
+        if (!sawReaction) StartLessons(Moment::LaterPress);
+    }
+    if (isUnconditional && !sawReaction) {
+        SetReaction(1);
+        return StartLessons(Moment::Reaction);
+    }
+    if (!sawReaction) return OnClickClose();
+
+    // Both are read first: clearing the quest changes them.
+    const bool clears = Quests().CanQuestClear(id);
+    const int choiceIndex = Quests().ChosenAnswer(id);
+    EventManager::RequestEvent(GameEvent::QuestEventEnd, {id});
+    clears ? ShowRewards(choiceIndex, [] {}) : OnClickClose();
+}
+
+/// Lists the answer's results in an alert, when there is anything to list; then closes the dialog and goes on.
+void PopupQuest::ShowRewards(int choiceIndex, const Action& then) {
+    std::string lines;
+    if (questData->Result(1, 1).type != QuestResultType::None) {
+        for (int result = 1; result <= QuestManager::kResultCount; ++result) {
+            lines += Quests().GetQuestResultText(questData->id, choiceIndex, result);
+        }
+    }
+    // A stage clear has closed the dialog by now, so this must do without it.
+    const Action finish = [self = Ref<NPanel>(this), id = questData->id, choiceIndex, then, listed = !lines.empty()] {
+        if (listed) QuestManager::QuestRewardBurst(id, choiceIndex);
+        UIManager::Close(self);
+        then();
+    };
+    if (lines.empty() || !Dialogs::Alert(lines, finish)) finish();
+}
+
+}  // namespace hexfief

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/Prefab.h"
+#include "game/ui/NPanel.h"
+
+namespace hexfief {
+
+class Button;
+class Image;
+class Label;
+struct QuestDataRow;
+
+/// A quest as a conversation: the opening, the answers, the reaction and the rewards. Values: the quest's row, and
+/// whether it is the random quest. All that a quest does is `QuestManager`'s.
+class PopupQuest final : public NPanel {
+public:
+    static void Describe(Schema<PopupQuest>& schema);
+
+    void OnOpen(const Values& values) override;
+    void OnGameEvent(GameEvent gameEvent, const Values& values) override;
+
+private:
+    /// `WaitDelay` keeps a press that was meant to skip the typing from dismissing the text.
+    enum class State { Saying, WaitDelay, WaitAction };
+
+    void OnUpdate() override;
+    void OnClick();
+    void OnClickHeroInfo();
+
+    void SetQuest();
+    void SetReaction(int index);
+    void SetDialog(const std::string& text);
+    Sequence CheckFTUE();
+
+    void FinishRandomQuest();
+    void AdvanceQuest();
+    void ShowRewards(int choiceIndex, const Action& then);
+
+    Prefab itemQuestChoice;
+    Ref<GameObject> trQuestChoices;
+    Ref<Image> imgCharacter;
+    Ref<Label> txtCharacterName, txtDialog;
+    Ref<Button> btnHeroInfo;
+    /// Shown while a press moves the conversation on.
+    Ref<GameObject> goNext;
+
+    const QuestDataRow* questData = nullptr;
+    bool isRandom = false;
+    State state = State::Saying;
+    std::string dialogText;
+    float waitTime = 0;
+};
+
+}  // namespace hexfief
