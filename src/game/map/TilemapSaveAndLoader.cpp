@@ -2,6 +2,7 @@
 
 #include "game/framework/AddressableResource.h"
 #include "game/framework/NDebug.h"
+#include "game/map/TilemapManager.h"
 #include "game/player/GameManager.h"
 #include "game/player/GamePlayManager.h"
 #include "game/tables/TD.h"
@@ -29,7 +30,10 @@ void TilemapSaveAndLoader::RemoveMapAndLoadTilemap_PlayMode_Async(std::string st
 
 Sequence TilemapSaveAndLoader::Replace(std::string stageId) {
     for (const auto& map : Scenes::FindAll<TilemapGroup>(Search::All)) Destroy(map->Object());
-    co_await NextFrame();
+    // The old registry must have gone, or the new one would be taken for a duplicate.
+    do {
+        co_await NextFrame();
+    } while (TilemapManager::Exists());
     const auto mapTemplate = AddressableResource::TryLoad<GameObject>(stageId);
     if (!mapTemplate) {
         LogMissingMap(stageId);
