@@ -112,8 +112,9 @@ TEST_F(Tilemap, ADamagedSaveNeverStopsTheLoad) {
 TEST_F(Tilemap, AMapThatIsNotYetRestoredIsNotSaved) {
     Construct(MfgResourceWood);
     Step(2);
-    TilemapSaveAndLoader::Inst()->RemoveMapAndLoadTilemap_PlayMode_Async("Stage1");
-    ASSERT_TRUE(StepUntil([] { return TilemapSaveAndLoader::Inst()->TilemapLoaded(); }));
+    Destroy(Map().Object());
+    Step();
+    Instantiate(LoadTemplate("Stage1"));
     ASSERT_FALSE(Map().IsLoaded());
     Restart();
     EXPECT_EQ(At(kSlot)->BuildingType(), MfgResourceWood);
