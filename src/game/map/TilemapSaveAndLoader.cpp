@@ -5,6 +5,7 @@
 #include "game/map/TilemapManager.h"
 #include "game/player/GameManager.h"
 #include "game/player/GamePlayManager.h"
+#include "game/player/PlayInfo.h"
 #include "game/tables/TD.h"
 #include "game/ui/UIManager.h"
 
@@ -49,6 +50,7 @@ void TilemapSaveAndLoader::RemoveMapAndLoadTilemap_PlayMode_NoneAsync(const std:
     tilemaploaded = false;
     UIManager::CloseAllPanel();
     GameManager::Inst()->isStageChanged = true;
+    PlayInfo::Inst()->PlayerLord->LastPos = Lord::kNoCell;
     GamePlayManager::Inst()->Run(GameManager::LoadStage(stage->number));
 }
 
