@@ -1,6 +1,9 @@
 #include "game/field/FieldPlayManager.h"
 #include "game/framework/AnalyticsManager.h"
 #include "game/framework/EventManager.h"
+#include "game/map/MapPlayManager.h"
+#include "game/map/Player.h"
+#include "game/map/TilemapManager.h"
 #include "game/player/PlayInfo.h"
 #include "game/quest/QuestManager.h"
 #include "game/ui/UIManager.h"
@@ -11,27 +14,29 @@ namespace hexfief {
 class TempFTUE final : public Component {
 private:
     void OnStart() override {
-        if (!QuestManager::Exists() || QuestManager::Inst()->GetAvailableQuest() != "0") return;
+        if (QuestManager::Inst()->GetAvailableQuest() != "0") return;
         AnalyticsManager::LogTutorialStart(Inflow::BattleStart);
         EventManager::AddEventListener(this, &TempFTUE::OnGameEvent);
     }
 
     void OnGameEvent(GameEvent gameEvent, const Values&) {
-        if (gameEvent == GameEvent::MAP_ExitField) OfferOpeningQuest();
+        if (gameEvent == GameEvent::MAP_ExitField) {
+            // The player has yet to meet the lord, and would not know where to look for him.
+            TilemapManager::Inst()->MoveCameraToTile(MapPlayManager::Inst()->player->Pos());
+            OfferOpeningQuest();
+        }
         if (gameEvent != GameEvent::MapPlayReady) return;
-        const auto field = FieldPlayManager::Find();
-        if (field && PlayInfo::Inst()->ClearFieldIdx() == -1) {
-            Run(EnterOpeningField(field));
+        if (PlayInfo::Inst()->ClearFieldIdx() == -1) {
+            Run(EnterOpeningField());
         } else {
             OfferOpeningQuest();
         }
     }
 
-    Sequence EnterOpeningField(Ref<FieldPlayManager> field) {
+    Sequence EnterOpeningField() {
         co_await Seconds(0.6f);
         while (UIManager::IsOpened("PopupQuest")) co_await Seconds(0.1f);
-        field->Object().SetActive(true);
-        field->EnterField();
+        FieldPlayManager::Find()->EnterField();
         AnalyticsManager::LogTutorialStart(Inflow::BattleFtue);
     }
 
