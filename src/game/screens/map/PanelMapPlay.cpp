@@ -23,8 +23,8 @@ HEXFIEF_COMPONENT(PanelMapPlay);
 void PanelMapPlay::Describe(Schema<PanelMapPlay>& schema) {
     schema.Base<NPanel>();
     schema.Field("goItemUnitSlot", &PanelMapPlay::goItemUnitSlot).Required();
-    schema.Field("goPopupDomain", &PanelMapPlay::goPopupDomain);
-    schema.Field("domainItemResource", &PanelMapPlay::domainItemResource);
+    schema.Field("goPopupDomain", &PanelMapPlay::goPopupDomain).Required();
+    schema.Field("domainItemResource", &PanelMapPlay::domainItemResource).Required();
     schema.Field("questToast", &PanelMapPlay::questToast).Required();
     schema.Field("randomQuestToast", &PanelMapPlay::randomQuestToast).Required();
     schema.Field("gachaToast", &PanelMapPlay::gachaToast).Required();
