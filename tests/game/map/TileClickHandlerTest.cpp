@@ -1,5 +1,6 @@
 #include "drive/MapDriving.h"
 #include "engine/render/Camera.h"
+#include "game/map/TilemapSaveAndLoader.h"
 #include "game/map/TouchTarget.h"
 #include "game/player/GamePlayManager.h"
 #include "support/MapTest.h"
@@ -69,6 +70,18 @@ TEST_F(TileTaps, OutsideTheAttackedFieldOnlyThePlayersSquadAnswers) {
     EXPECT_TRUE(clicks().empty());
     Info().SetClearFieldIdx(Castle()->fieldIdx - 1);
     EXPECT_EQ(clicks(), std::vector{GameEvent::FIELD_OnClick_EnemySquad});
+}
+
+using StageSwap = MapTest;
+
+TEST_F(StageSwap, AfterALastFieldTheWholeMapComesUpAnew) {
+    const Ref<Player> before = Avatar();
+    WalkTo(Map().GetMainCastle()->cellPos);
+    TilemapSaveAndLoader::Inst()->RemoveMapAndLoadTilemap_PlayMode_NoneAsync("Stage1");
+    ASSERT_TRUE(StepUntil([&] { return !before; }));
+    UntilMapReady();
+    EXPECT_TRUE(UIManager::IsOpened("PanelMapPlay"));
+    EXPECT_EQ(Map().WorldToCell(Avatar().Object().Position()), Map().GetStartPointPos());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/framework/ORVAExtension.h"
 #include "game/map/TileTest.h"
+#include "game/map/extras/MapEditing.h"
 
 namespace hexfief {
 namespace {
@@ -125,6 +126,19 @@ TEST_F(Tilemap, AMissingMapIsLoggedAndNeverLoaded) {
     Step(5);
     EXPECT_TRUE(TakeError("Check the path: Atlantis"));
     EXPECT_FALSE(TilemapSaveAndLoader::Inst()->TilemapLoaded() || TilemapManager::Exists());
+}
+
+TEST_F(Tilemap, EditingToolsLiftBuildingsWithTheirGroundAndExportThem) {
+    Map().GetTerrainTile(kCastle)->SetElevationPlus();
+    Map().UpdateNoneCoreTileElevation();
+    EXPECT_FLOAT_EQ(At(kCastle)->Object().Position().y, 0.2f);
+
+    Spawn("{name: Export, components: {MapDataSaveAndLoader: {saveName: map.json, folderPath: '" +
+          dataFolder.Path().string() + "'}}}")
+        ->Get<MapDataSaveAndLoader>()
+        ->Save();
+    const Json tiles = Json::parse(*ReadFile(dataFolder.Path() / "map.json"));
+    EXPECT_EQ(std::ranges::count_if(tiles, [](const Json& tile) { return tile["height"] == 2; }), 2);
 }
 
 }  // namespace
