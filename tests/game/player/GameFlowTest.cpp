@@ -93,7 +93,7 @@ TEST_F(GameFlowTest, TheDebugConsoleActsOnTheGame) {
 TEST_F(GameFlowTest, TheDevelopersAidsAnswerTheKeys) {
     const auto aids = Spawn(R"(
 name: Aids
-components: {TargetMove: {speed: 6}, TestHelper: {mapPlay: Switched, fieldPlay: Field}}
+components: {TargetMove: {speed: 6}, TestHelper: {mapPlay: Switched, fieldPlay: FieldPlayManager}}
 children: [{name: Switched}, {name: Field, include: Manager/FieldPlay, active: false}])");
     for (const Key key : {Key::Right, Key::Up, Key::Digit1, Key::Digit3}) Global<Input>().FeedKey(key, true);
     Step(30);

@@ -14,6 +14,7 @@ void ItemSpellCard::Describe(Schema<ItemSpellCard>& schema) {
     schema.Field("imgFrame", &ItemSpellCard::imgFrame).Required();
     schema.Field("imgSpellCard", &ItemSpellCard::imgSpellCard).Required();
     schema.Field("imgTop", &ItemSpellCard::imgTop).Required();
+    schema.Field("txtName", &ItemSpellCard::txtName).Required();
     schema.Field("goSelected", &ItemSpellCard::goSelected).Required();
     schema.Field("ForInfo", &ItemSpellCard::ForInfo);
     schema.Action("OnClick", &ItemSpellCard::OnClick);
@@ -28,6 +29,7 @@ void ItemSpellCard::SetData(const SpellcardDataRow& data, int copy, int position
     ORVAExtension::LoadImageAsync(imgFrame, "skill_frame_deco_" + grade);
     ORVAExtension::LoadImageAsync(imgTop, "skill_frame_top_deco_" + grade);
     ORVAExtension::LoadImageAsync(imgSpellCard, data.addressCg);
+    txtName->SetText(TD::LanguageString(data.id, LanguageSuffixType::Name));
 }
 
 void ItemSpellCard::OnClick() {

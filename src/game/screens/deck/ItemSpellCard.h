@@ -23,6 +23,7 @@ private:
     void OnGameEvent(GameEvent gameEvent, const Values& values);
 
     Ref<Image> imgBg, imgFrame, imgSpellCard, imgTop;
+    Ref<Label> txtName;
     Ref<GameObject> goSelected;
     /// Only for show: it is never selected.
     bool ForInfo = false;

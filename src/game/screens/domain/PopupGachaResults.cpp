@@ -25,6 +25,7 @@ public:
         schema.Field("btnTryMore", &Self::btnTryMore).Required();
         schema.Field("imgTryIcon", &Self::imgTryIcon).Required();
         schema.Field("goTryCost", &Self::goTryCost).Required();
+        schema.Field("goTryFree", &Self::goTryFree).Required();
         schema.Field("txtTryCost", &Self::txtTryCost).Required();
         schema.Action("OnClickTryMore", &Self::OnClickTryMore);
     }
@@ -63,6 +64,7 @@ private:
         const bool isFree = PlayInfo::Inst()->GetFreeGachaCount(grade) > 0;
         ORVAExtension::SetResourceIcon(imgTryIcon, resource);
         goTryCost->SetActive(!isFree);
+        goTryFree->SetActive(isFree);
         txtTryCost->SetText(Format("-{0}", amount));
         btnTryMore->interactable = isFree || PlayInfo::Inst()->GetResource(resource) >= amount;
     }
@@ -82,7 +84,7 @@ private:
     Ref<Skeleton> figure;
     Ref<UnitCard> unitInfo;
     Ref<Label> txtUnitCount, txtTryCost;
-    Ref<GameObject> goNewIcon, goTryCost;
+    Ref<GameObject> goNewIcon, goTryCost, goTryFree;
     Ref<Button> btnTryMore;
     const GachaDataRow* gachaData = nullptr;
 };
