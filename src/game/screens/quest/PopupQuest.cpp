@@ -1,6 +1,5 @@
 #include "game/screens/quest/PopupQuest.h"
 
-#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -9,13 +8,10 @@
 #include "game/screens/quest/ItemQuestChoice.h"
 #include "game/tables/VrbDataUtil.h"
 #include "game/ui/Dialogs.h"
+#include "game/ui/TypedSpeech.h"
 
 namespace hexfief {
 namespace {
-
-constexpr float kSecondsPerCharacter = 0.05f;
-constexpr float kTypingDelay = 0.2f;
-constexpr float kLockSeconds = 0.3f;
 
 enum class Moment { TextStarts, FirstClose, LaterPress, Reaction };
 enum class Progress { Open, Clearable, Any };
@@ -61,7 +57,7 @@ void PopupQuest::Describe(Schema<PopupQuest>& schema) {
     schema.Field("trQuestChoices", &PopupQuest::trQuestChoices).Required();
     schema.Field("imgCharacter", &PopupQuest::imgCharacter).Required();
     schema.Field("txtCharacterName", &PopupQuest::txtCharacterName).Required();
-    schema.Field("txtDialog", &PopupQuest::txtDialog).Required();
+    schema.Field("speech", &PopupQuest::speech).Required();
     schema.Field("btnHeroInfo", &PopupQuest::btnHeroInfo).Required();
     schema.Field("goNext", &PopupQuest::goNext).Required();
     schema.Action("OnClick", &PopupQuest::OnClick);
@@ -95,10 +91,10 @@ void PopupQuest::OnGameEvent(GameEvent gameEvent, const Values& values) {
 }
 
 void PopupQuest::SetQuest() {
-    SetDialog(VrbDataUtil::QuestStartNpcText(questData));
     for (int index = 1; index <= std::min(questData->questAnswerFigure, QuestManager::kAnswerCount); ++index) {
         Instantiate<ItemQuestChoice>(itemQuestChoice, trQuestChoices)->SetData(*questData, index);
     }
+    SetDialog(VrbDataUtil::QuestStartNpcText(questData));
 }
 
 void PopupQuest::SetReaction(int index) {
@@ -110,11 +106,8 @@ void PopupQuest::SetReaction(int index) {
 }
 
 void PopupQuest::SetDialog(const std::string& text) {
-    dialogText = text;
-    state = State::Saying;
-    ORVAExtension::DoTextExtension_ViaLength(txtDialog, text, kSecondsPerCharacter, kTypingDelay).OnComplete([this] {
-        state = State::WaitDelay;
-    });
+    speech->SetDialog(text);
+    goNext->SetActive(trQuestChoices->ChildCount() == 0);
     Run(CheckFTUE());
 }
 
@@ -123,24 +116,14 @@ Sequence PopupQuest::CheckFTUE() {
     StartLessons(Moment::TextStarts);
 }
 
-void PopupQuest::OnUpdate() {
-    waitTime = state == State::WaitDelay ? waitTime + Time::Delta() : 0;
-    if (waitTime > kLockSeconds) state = State::WaitAction;
-    goNext->SetActive(state == State::WaitAction && trQuestChoices->ChildCount() == 0);
-}
-
 void PopupQuest::OnClickHeroInfo() {
     UIManager::Open("PopupQuestHeroInfo", {QuestManager::GetQuestHeroId(*questData)});
 }
 
 void PopupQuest::OnClick() {
     // Two fingers can land in one frame, and a reward must be paid once.
-    if (state == State::WaitDelay || Object().IsDoomed()) return;
-    if (state == State::Saying) {
-        KillTweens(*txtDialog);
-        txtDialog->SetText(dialogText);
-        state = State::WaitDelay;
-    } else if (trQuestChoices->ChildCount() > 0) {
+    if (Object().IsDoomed() || !speech->Press()) return;
+    if (trQuestChoices->ChildCount() > 0) {
         Quests().SawFirstDialog.insert(questData->id);
     } else if (isRandom || questData->questType == QuestType::Random) {
         FinishRandomQuest();

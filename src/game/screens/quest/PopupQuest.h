@@ -8,6 +8,7 @@ namespace hexfief {
 class Button;
 class Image;
 class Label;
+class TypedSpeech;
 struct QuestDataRow;
 
 /// A quest as a conversation: the opening, the answers, the reaction and the rewards. Values: the quest's row, and
@@ -20,10 +21,6 @@ public:
     void OnGameEvent(GameEvent gameEvent, const Values& values) override;
 
 private:
-    /// `WaitDelay` keeps a press that was meant to skip the typing from dismissing the text.
-    enum class State { Saying, WaitDelay, WaitAction };
-
-    void OnUpdate() override;
     void OnClick();
     void OnClickHeroInfo();
 
@@ -39,16 +36,14 @@ private:
     Prefab itemQuestChoice;
     Ref<GameObject> trQuestChoices;
     Ref<Image> imgCharacter;
-    Ref<Label> txtCharacterName, txtDialog;
+    Ref<Label> txtCharacterName;
+    Ref<TypedSpeech> speech;
     Ref<Button> btnHeroInfo;
-    /// Shown while a press moves the conversation on.
+    /// Holds the sign to press on, which would mislead while answers wait.
     Ref<GameObject> goNext;
 
     const QuestDataRow* questData = nullptr;
     bool isRandom = false;
-    State state = State::Saying;
-    std::string dialogText;
-    float waitTime = 0;
 };
 
 }  // namespace hexfief
