@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include "drive/FieldDriving.h"
 #include "drive/MapDriving.h"
 #include "engine/core/Format.h"
 #include "engine/platform/Screen.h"
@@ -46,6 +47,10 @@ void TapOnCell(const Turn& turn) {
     TapCell(turn.driver, {x, ToInt(turn.arguments.Number()), 0});
 }
 
+void WinField(const Turn& turn) {
+    if (!PlayField(turn.driver)) throw DriveError("the field was lost");
+}
+
 struct Step {
     std::string_view name;
     std::string_view usage;
@@ -58,6 +63,7 @@ constexpr Step kSteps[] = {
     {"tap", "X Y", [](const Turn& t) { t.driver.Tap(t.arguments.Point()); }},
     {"tap-ui", "PATH", [](const Turn& t) { t.driver.TapUi(t.arguments.Rest()); }},
     {"tap-cell", "COLUMN ROW", TapOnCell},
+    {"win-field", "", WinField},
     {"drag", "X1 Y1 X2 Y2", Drag},
     {"press", "X Y", [](const Turn& t) { t.driver.Press(t.arguments.Point()); }},
     {"move", "X Y", [](const Turn& t) { t.driver.MoveTo(t.arguments.Point()); }},
