@@ -1,4 +1,5 @@
 #include "FieldTest.h"
+#include "engine/core/Format.h"
 #include "engine/render/LineRenderer.h"
 #include "game/field/PopupCommandMenu.h"
 #include "game/player/Formulas.h"
@@ -25,10 +26,9 @@ TEST_F(FieldPanelsTest, AnOrderIsPickedStepByStepWhileTheGameStandsStill) {
     EXPECT_EQ(Menu()->Step(), None);
     ASSERT_TRUE(StepUntil([] { return Menu()->IsArrangeDone(); }, 2));
 
-    const Vec3i beside = Entry() + Vec3i(1, 0, 0);
     driver.TapUi("Ring/Move");
     EXPECT_FALSE(driver.Find("PopupCommandMenu/Ok"));
-    TapCell(beside + Vec3i(0, 1, 0));
+    TapCell(Entry() + Vec3i(2, 0, 0));
     Step(2);
     EXPECT_EQ(Line()->points.size(), 22u);
     const Gradient toTile = Line()->gradient;
