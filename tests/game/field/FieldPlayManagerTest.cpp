@@ -107,6 +107,11 @@ TEST_F(FieldPlayManagerTest, AWinAndItsDeadAreSavedAtOnce) {
 }
 
 TEST_F(FieldPlayManagerTest, TheLastFieldLeadsToTheNextStagesMap) {
+    AddContent(R"(
+        name: Stage2
+        include: Tiles/Stage
+        override:
+          Terrain: {children: [{include: Tiles/Ground, with: {id: grass, tag: grass, model: grass_0}}]})");
     EditRow<StageDataRow>("Stage1").finalFieldIdx = 1;
     Enter();
     Win();

@@ -1,5 +1,4 @@
 #include "game/field/SquadInfo.h"
-
 #include "game/player/Formulas.h"
 #include "support/PlayerTest.h"
 

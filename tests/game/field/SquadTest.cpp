@@ -18,7 +18,8 @@ TEST_F(SquadTest, SlowGroundIsDearAndASpeedOfZeroCountsAsNormal) {
     speeds = {100, 50, 80, 150, 30, 0, -5};
     speeds.resize(Seeker::kTagCount + 3, 100);
     Enter();
-    EXPECT_THAT(std::span(Own()->seeker->tagPenalties).first(7), testing::ElementsAre(100, 200, 125, 66, 333, 100, 100));
+    EXPECT_THAT(std::span(Own()->seeker->tagPenalties).first(7),
+                testing::ElementsAre(100, 200, 125, 66, 333, 100, 100));
 }
 
 TEST_F(SquadTest, ItKeepsThePaceOfTheGroundAndFacesItsWay) {
@@ -59,8 +60,9 @@ TEST_F(SquadTest, OnlyAReadyEnemyStartsABattle) {
     AddTeam(6, "hero_2", 2);
     Enter();
     const auto enemy = MainGarrison();
-    const auto stray = Spawn("{name: Stray, children: [{name: Contact, layer: InteractionObject, "
-                             "components: {Collider: {isTrigger: true}}}]}");
+    const auto stray = Spawn(
+        "{name: Stray, children: [{name: Contact, layer: InteractionObject, "
+        "components: {Collider: {isTrigger: true}}}]}");
     stray->SetPosition(Own()->Object().Position());
     PlaceBeside(Own(1), Own());
     Wait(0.2f);
