@@ -35,6 +35,8 @@ Signal<>& PopupCommon::FirstButtonPressed() { return Global<FirstButtonSignal>()
 void PopupCommon::OnOpen(const Values& values) {
     NPanel::OnOpen(values);
     txtTitle->SetText(values[0].As<std::string>());
+    // The ribbon goes with its title.
+    txtTitle->Object().Parent()->SetActive(!txtTitle->Text().empty());
     txtContent->SetText(values[1].As<std::string>());
     SetUpButton(*btn1, *txtBtn1, values[2]);
     action1 = values[3].As<Action>();
