@@ -13,17 +13,6 @@ namespace {
 constexpr std::string_view kRareDrawObject = "domain_11";
 constexpr std::string_view kEpicDrawObject = "domain_12";
 
-BuildingTileType BarracksOf(UnitType type) {
-    switch (type) {
-        case UnitType::Axe: return BuildingTileType::MfgAxeMan;
-        case UnitType::Spear: return BuildingTileType::MfgSpearMan;
-        case UnitType::Sword: return BuildingTileType::MfgSwordMan;
-        case UnitType::Hammer: return BuildingTileType::MfgHammerMan;
-        case UnitType::Cavalry: return BuildingTileType::MfgHorseMan;
-        default: return BuildingTileType::None;
-    }
-}
-
 void GrantTicket(GachaGrade grade) {
     PlayInfo::Inst()->AddFreeGachaCount(grade, 1);
     PlayInfo::Inst()->SetDirty();
@@ -64,7 +53,7 @@ Sequence MapPlayManager::ProduceSoldiers(std::string unitId, float time) {
 
 int MapPlayManager::GetHeroBonus(const std::string& unitId, int count) {
     const auto* unit = TD::Unit(unitId);
-    const BuildingTileType type = unit ? BarracksOf(unit->unitType) : BuildingTileType::None;
+    const BuildingTileType type = unit ? BuildingKind::BarracksOf(unit->unitType) : BuildingTileType::None;
     if (type == BuildingTileType::None) return 0;
     float bonus = 0;
     for (const auto& tile : TilemapManager::Inst()->GetAllBuildingOfType(type, FactionType::Player)) {

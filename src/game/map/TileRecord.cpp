@@ -42,6 +42,17 @@ bool IsSite(BuildingTileType type) { return StockOf(type) != ResourceType::None;
 bool IsQuest(BuildingTileType type) { return Contains(EnumName(type), "LinkQuest"); }
 bool IsBarracks(BuildingTileType type) { return Contains(EnumName(type), "Man"); }
 
+BuildingTileType BarracksOf(UnitType type) {
+    switch (type) {
+        case UnitType::Axe: return BuildingTileType::MfgAxeMan;
+        case UnitType::Spear: return BuildingTileType::MfgSpearMan;
+        case UnitType::Sword: return BuildingTileType::MfgSwordMan;
+        case UnitType::Hammer: return BuildingTileType::MfgHammerMan;
+        case UnitType::Cavalry: return BuildingTileType::MfgHorseMan;
+        default: return BuildingTileType::None;
+    }
+}
+
 bool IsStronghold(BuildingTileType type) {
     return type == MainCastle || type == Fortress || type == Camp || type == Post;
 }

@@ -59,6 +59,8 @@ bool IsSite(BuildingTileType type);
 bool IsQuest(BuildingTileType type);
 /// A producer of soldiers: "Man".
 bool IsBarracks(BuildingTileType type);
+/// The producer of a class of soldiers; `None` for one that nobody trains.
+BuildingTileType BarracksOf(UnitType type);
 /// What a field is fought over: a castle, fortress, camp or post.
 bool IsStronghold(BuildingTileType type);
 /// What a site pays; `None` for any other type.

@@ -128,16 +128,28 @@ int GetEnemyPower(const TileProperty& property) {
 }
 
 int GetEnemyPower(const std::string& arrangedMonsterId, int enemyLevel) {
+    if (!arrangedMonsterId.empty()) return GetSoldiersPower(GetMonsterSoldiers(arrangedMonsterId));
+    if (enemyLevel < 1 || enemyLevel > 3) return 0;
+    return GetSoldiersPower(GetSpawnSoldiers(
+        [&](const SpawnDataRow& spawn) { return spawn.id.size() == 5 && spawn.id[0] == '0' + enemyLevel; }));
+}
+
+IdCounts GetMonsterSoldiers(const std::string& monsterId) {
+    const auto& monster = RowOf<MonsterDataRow>(monsterId);
+    return {{monster.unitId, monster.unitCount}};
+}
+
+IdCounts GetSpawnSoldiers(const std::function<bool(const SpawnDataRow&)>& matches) {
+    auto spawns = TD::Spawns();
+    std::ranges::stable_sort(spawns, {}, &SpawnDataRow::unitCount);
     IdCounts soldiers;
-    if (!arrangedMonsterId.empty()) {
-        const auto& monster = RowOf<MonsterDataRow>(arrangedMonsterId);
-        soldiers[monster.unitId] = monster.unitCount;
-    } else if (enemyLevel >= 1 && enemyLevel <= 3) {
-        auto spawns = TD::Spawns();
-        std::erase_if(spawns, [&](auto* spawn) { return spawn->id.size() != 5 || spawn->id[0] != '0' + enemyLevel; });
-        std::ranges::stable_sort(spawns, {}, &SpawnDataRow::unitCount);
-        for (const SpawnDataRow* spawn : spawns) soldiers[spawn->unitId] += spawn->unitCount;
+    for (const SpawnDataRow* spawn : spawns) {
+        if (matches(*spawn)) soldiers[spawn->unitId] += spawn->unitCount;
     }
+    return soldiers;
+}
+
+int GetSoldiersPower(const IdCounts& soldiers) {
     float sum = 0;
     for (const auto& [unitId, count] : soldiers) sum += SoldiersPower(unitId, count);
     return FloorToInt(sum);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "game/player/UnitTeam.h"
+#include "game/player/PlayData.h"
 #include "game/tables/Rows.h"
 
 namespace hexfief {
@@ -55,6 +55,10 @@ int GetTeamPower(const UnitTeam& team);
 /// Of the monster on the tile, or else of the garrison of its enemy level.
 int GetEnemyPower(const TileProperty& property);
 int GetEnemyPower(const std::string& arrangedMonsterId, int enemyLevel);
+IdCounts GetMonsterSoldiers(const std::string& monsterId);
+/// The soldiers of the matching Spawn rows by kind, the kind of the smallest squad first.
+IdCounts GetSpawnSoldiers(const std::function<bool(const SpawnDataRow&)>& matches);
+int GetSoldiersPower(const IdCounts& soldiers);
 
 float GetUpgradeGoldCost(const BuildingDataRow* data);
 float GetUpgradeWoodCost(const BuildingDataRow* data);

@@ -89,6 +89,10 @@ int PlayInfo::GetArrangedUnitCount(const std::string& unitId) const {
     return count;
 }
 
+int PlayInfo::GetFreeUnitCount(const std::string& unitId) const {
+    return std::max(GetUnitCount(unitId) - GetArrangedUnitCount(unitId), 0);
+}
+
 void PlayInfo::RemoveRandomUnits(int count) {
     std::vector<std::string> held;
     for (const auto& [id, owned] : units) {

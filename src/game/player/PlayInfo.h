@@ -54,6 +54,8 @@ public:
     int GetUnitCount(const std::string& unitId) const { return ValueOr(units, unitId); }
     /// How many of them are in teams.
     int GetArrangedUnitCount(const std::string& unitId) const;
+    /// The others; none when losses have left fewer than the teams hold.
+    int GetFreeUnitCount(const std::string& unitId) const;
     void RemoveRandomUnits(int count);
 
     // Combat units.

@@ -33,4 +33,6 @@ std::vector<UnitType> UnitTeam::GetActiveUnitTypes() const {
     return types;
 }
 
+bool UnitTeam::CanLead(UnitType type) const { return std::ranges::count(GetActiveUnitTypes(), type) > 0; }
+
 }  // namespace hexfief

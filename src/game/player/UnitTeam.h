@@ -19,6 +19,7 @@ struct UnitTeam {
     void RemoveUnit() { AddUnit({}, 0); }
     /// The soldier classes that the heroes can lead, in the order in which they unlock them.
     std::vector<UnitType> GetActiveUnitTypes() const;
+    bool CanLead(UnitType type) const;
 
     /// What the selection and every lookup know the team by; never its position in a list.
     int TeamIndex = 0;
