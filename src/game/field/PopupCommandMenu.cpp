@@ -148,8 +148,7 @@ void PopupCommandMenu::OnGameEvent(GameEvent gameEvent, const Values& values) {
 }
 
 void PopupCommandMenu::ShowPath(bool isShow) {
-    lineRenderer->SetEnabled(isShow);
-    lineRenderer->points.clear();
+    lineRenderer->Object().SetActive(false);
     lineRenderer->gradient = playerSquad->movement->moveType == Squad::MoveType::Follow ? enemyColor : noneEnemyColor;
     if (!isShow) return;
     playerSquad->seeker->StartPath(playerSquad->Object().Position(), playerSquad->movement->TargetPosByMoveType(),
@@ -157,7 +156,10 @@ void PopupCommandMenu::ShowPath(bool isShow) {
 }
 
 void PopupCommandMenu::OnPathComplete(const GridPath& path) {
-    if (path.error) return;
+    if (path.error || stepState != StepState::Move_AfterSelection) return;
+    // The line's object marks where it ends.
+    lineRenderer->Object().SetPosition(path.points.back());
+    lineRenderer->Object().SetActive(true);
     lineRenderer->points = Smoothed(path.points, interpolationSteps);
     for (Vec3& point : lineRenderer->points) point += kLineLift;
 }
