@@ -111,6 +111,7 @@ void CheckHeroes(TableSet& set) {
         set.Need(hero, "skin", hero->nameSkin);
         for (const std::string& animation : hero->nameAnims) set.Need(hero, "animation", animation);
         set.NeedSprites(hero, {hero->addressPortrait, hero->addressPortraitDot, hero->addressTypeIcon});
+        set.NeedTemplate(hero, "BattleUnits/" + hero->addressPrefab);
         if (!hero->addressPrefabTactician.empty()) set.NeedTemplate(hero, hero->addressPrefabTactician);
     }
     for (const std::string_view job : kJobs) set.NeedRow<TextDataRow>(nullptr, Format("HeroJob_{0}", job));
@@ -150,6 +151,9 @@ void CheckSoldiers(TableSet& set) {
                        std::ranges::min(unit->fieldSpeeds) > 0,
                    "needs a field speed above 0 for every path tag");
         set.NeedSprites(unit, {unit->addressTypeIcon, unit->addressPortraitPlayer, unit->addressPortraitEnemy});
+        for (const std::string& name : {unit->addressPrefabPlayer, unit->addressPrefabEnemy}) {
+            set.NeedTemplate(unit, "BattleUnits/" + name);
+        }
     }
     for (const UnitType type : EnumValues<UnitType>()) {
         if (type == UnitType::Monster) continue;

@@ -1,0 +1,13 @@
+#include "game/battle/GaugeBar.h"
+
+namespace hexfief {
+
+HEXFIEF_COMPONENT(GaugeBar);
+
+void GaugeBar::SetRatio(float ratio, bool isDirectChange) {
+    const bool isFull = ratio >= 1;
+    TwoLayerBar::SetRatio(ratio, isDirectChange || isFull);
+    Object().SetActive(!isFull);
+}
+
+}  // namespace hexfief
