@@ -233,7 +233,8 @@ void BattleManager::SetCamRandomUnit() {
 
 void BattleManager::OnUnitDied(Ref<FieldUnit> unit) {
     if (vCam->follow == unit->trVCamOffset) SetCamRandomUnit();
-    if (std::ranges::all_of(Team(unit->TeamNumber), [](const auto& ally) { return ally->IsDead(); })) OnBattleEnd.Emit();
+    if (std::ranges::all_of(Team(unit->TeamNumber), [](const auto& ally) { return ally->IsDead(); }))
+        OnBattleEnd.Emit();
 }
 
 float BattleManager::TotalHealth(const UnitList& units) {

@@ -39,7 +39,8 @@ void PartSquads(Squad& player, Squad& enemy, Vec3 tile, BattleWin win) {
     const Vec3 playerAt = player.Object().Position(), enemyAt = enemy.Object().Position();
     const Vec3 apart = enemyAt - playerAt;
     player.movement->GoTo(win == BattleWin::Win ? tile : playerAt - apart);
-    enemy.movement->GoTo(win == BattleWin::Lose ? tile : enemyAt + apart * (win == BattleWin::Win ? kBeatenEnemyRetreat : 1));
+    enemy.movement->GoTo(win == BattleWin::Lose ? tile
+                                                : enemyAt + apart * (win == BattleWin::Win ? kBeatenEnemyRetreat : 1));
     for (Squad* squad : {&enemy, &player}) {
         if (squad->info->GetLiveUnitCount() == 0) squad->Object().SetActive(false);
         squad->info->stamina = std::max(squad->info->stamina - TD::Config_Int(TD::ID_field_stamina_cost_battle), 0);
@@ -121,7 +122,8 @@ void BattleManager::ExitToField() {
 
     const bool isWin = result == BattleWin::Win;
     const bool isFieldOver = isWin ? CaptureOutpost(cell) : AreAllPlayerSquadsDead();
-    if (isFieldOver) (isWin ? FieldResultManager::Inst()->WinMainPost : FieldResultManager::Inst()->PlayerAllDie) = true;
+    if (isFieldOver)
+        (isWin ? FieldResultManager::Inst()->WinMainPost : FieldResultManager::Inst()->PlayerAllDie) = true;
     GamePlayManager::Inst()->sceneState = isFieldOver ? SceneStateType::FieldToMap : SceneStateType::Field;
 
     TilemapManager::Inst()->RequestRescan();

@@ -82,7 +82,8 @@ void FieldProjectile::PointAlongFlight() {
 }
 
 void FieldProjectile::Land() {
-    if (ownerUnit && targetUnit) BattleManager::Inst()->FieldUnitDamaged(*ownerUnit, *targetUnit, {ownerUnit->Damage()});
+    if (ownerUnit && targetUnit)
+        BattleManager::Inst()->FieldUnitDamaged(*ownerUnit, *targetUnit, {ownerUnit->Damage()});
     HideGameObject();
 }
 

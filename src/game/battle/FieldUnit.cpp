@@ -218,11 +218,14 @@ void FieldUnit::Hop() {
     IsSkeletonYMove = true;
     const float ground = trFxRoot->LocalPosition().y;
     const float rise = TD::Config_Float(TD::ID_battle_knockback_multiplier_vertical);
-    TweenProgress(*this, kHopSeconds, [=, this](float t) {
-        Vec3 position = trFxRoot->LocalPosition();
-        position.y = ground + rise * yKnockBackCurve.Evaluate(t * yKnockBackCurve.Duration());
-        trFxRoot->SetLocalPosition(position);
-    }).SetEase(Ease::Linear).OnComplete([this] { IsSkeletonYMove = false; });
+    TweenProgress(*this, kHopSeconds,
+                  [=, this](float t) {
+                      Vec3 position = trFxRoot->LocalPosition();
+                      position.y = ground + rise * yKnockBackCurve.Evaluate(t * yKnockBackCurve.Duration());
+                      trFxRoot->SetLocalPosition(position);
+                  })
+        .SetEase(Ease::Linear)
+        .OnComplete([this] { IsSkeletonYMove = false; });
 }
 
 void HeroUnit::OnUpdate() {

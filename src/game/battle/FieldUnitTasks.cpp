@@ -112,7 +112,9 @@ class IsActionAble final : public FieldUnitTask {
 /// Plays one of the owner's timelines. "Attack" is fitted to the time between two blows.
 class TimelineAction final : public FieldUnitTask {
 public:
-    static void Describe(Schema<TimelineAction>& schema) { schema.Field("evtName", &TimelineAction::evtName).Required(); }
+    static void Describe(Schema<TimelineAction>& schema) {
+        schema.Field("evtName", &TimelineAction::evtName).Required();
+    }
 
 private:
     TaskStatus OnUpdate() override {
@@ -148,7 +150,8 @@ private:
         const bool isEngaged = BattleManager::Inst()->isBattleEngage;
         float moveSpeed = owner.MoveSpeed();
         if (!isEngaged) moveSpeed *= TD::Config_Float(TD::ID_battle_engage_march_speed_mult);
-        if (&*owner.trVCamOffset != &Object()) owner.trVCamOffset->SetLocalPosition(-kRight * moveSpeed * offSetPosMult);
+        if (&*owner.trVCamOffset != &Object())
+            owner.trVCamOffset->SetLocalPosition(-kRight * moveSpeed * offSetPosMult);
         if (SqrDistanceTo(target) < SqrRange()) {
             owner.PlayDirector("Idle");
         } else {
@@ -209,7 +212,8 @@ public:
 
 private:
     TaskStatus OnUpdate() override {
-        return SuccessIf(std::ranges::any_of(evtNames, [this](const auto& name) { return Owner().IsActionPlaying(name); }));
+        return SuccessIf(
+            std::ranges::any_of(evtNames, [this](const auto& name) { return Owner().IsActionPlaying(name); }));
     }
 
     std::vector<std::string> evtNames;
