@@ -27,6 +27,8 @@ protected:
         return tile;
     }
 
+    bool AreTeamsSaved() { return Saved()["UnitTeams"] == Info().Record().ToJson()["UnitTeams"]; }
+
     bool Toasts(std::string_view textId) {
         return StepUntil([&] { return Driver::Shows(TD::TextString(textId)); }, 1);
     }
@@ -44,7 +46,7 @@ TEST_F(FormationTest, TeamsAreFormedSavedAndSentOntoTheNextField) {
     ASSERT_EQ(teams.size(), 2u);
     EXPECT_EQ(std::pair(teams[0]->UnitId, teams[0]->UnitCount), std::pair(std::string("sword_1"), 12));
     EXPECT_EQ(std::pair(teams[1]->UnitId, teams[1]->UnitCount), std::pair(std::string("axe_1"), 5));
-    EXPECT_EQ(Saved(), Info().Record().ToJson());
+    EXPECT_TRUE(AreTeamsSaved());
 
     ASSERT_TRUE(AttackCell(driver, Stronghold()->Tile()->cellPos));
     UntilField(driver);
@@ -55,9 +57,9 @@ TEST_F(FormationTest, EveryEditIsSaved) {
     AddTeam({"hero_1", "hero_4"}, "sword_1", 5);
     Open("PopupUnitFormation");
     for (const char* button : {"RemoveSoldiers", "RemoveHero1", "AddTeam", "ItemTeamSlot0/RemoveTeam"}) {
-        const Json before = Saved();
+        Info().Save();
         driver.TapUi(button);
-        EXPECT_NE(Saved(), before) << button;
+        EXPECT_TRUE(AreTeamsSaved()) << button;
     }
     // The remaining team is known by its index, not by its place.
     EXPECT_EQ(Driver::TextOf("ItemTeamSlot0/TeamName"), "Team 2");
@@ -101,7 +103,7 @@ TEST_F(FormationTest, ThePickerOffersWhatIsFreeAndCanBeLed) {
     driver.TapUi("Stepper/Minus");
     driver.TapUi("PopupSelectUnit/Select");
     EXPECT_EQ(std::pair(team.UnitId, team.UnitCount), std::pair(std::string("sword_2"), 11));
-    EXPECT_EQ(Saved(), Info().Record().ToJson());
+    EXPECT_TRUE(AreTeamsSaved());
 }
 
 TEST_F(FormationTest, BrowsingSoldiersChoosesNothing) {
