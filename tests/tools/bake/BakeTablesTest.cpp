@@ -37,6 +37,7 @@ const Fault kFaults[] = {
     {"Quest", "stuck: {questAnswerFigure: 1, questAnswer_1Result_1Type: GoldMinus, questAnswer_1Result_1Figure: 5}", 1,
      "always available"},
     {"FTUE", "gap: {group: 500, index: 1, fingerDirection: 1}", 1, "count up from 0"},
+    {"FTUE", "lost: {group: 501, isHighlightUI: true, highlightObj: PopupGone/Ok}", 1, "there is no widget"},
 };
 
 // One bake of the shipped tables with every fault added, each in a file of its own.

@@ -153,7 +153,8 @@ TEST_F(FormationTest, TheTwoSmallestDefendersAreShownAndAllCount) {
     Open("PopupEnemyBuildingInfo", {Stronghold()});
     EXPECT_EQ(Driver::TextOf("Defender1"), "II");
     EXPECT_EQ(Driver::TextOf("Defender2"), "III");
-    EXPECT_EQ(Driver::TextOf("Garrison/Power"), ToText(300 + ORVAExtension::GetSoldiersPower({{"sword_3", 2}, {"spear_2", 1}})));
+    EXPECT_EQ(Driver::TextOf("Garrison/Power"),
+              ToText(300 + ORVAExtension::GetSoldiersPower({{"sword_3", 2}, {"spear_2", 1}})));
 }
 
 TEST_F(FormationTest, OneTeamFightsAMonster) {
