@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/Prefab.h"
+#include "game/framework/NDebug.h"
+#include "game/framework/Singleton.h"
+#include "game/legacy/ModelIds.h"
+
+namespace hexfief {
+
+/// The keys of the general pool. A name that ends in Start marks a range, and shares the number of its first key.
+HEXFIEF_ENUM(AddressableKey, NONE, BulletCase = 1, FieldDummyStart = 1, DustDirty = 10, GetCoin, MakeFood, GetMaterial,
+             EmotionHeart = 50, EmotionSoundNote, LevelUpEffect = 100, WeaponProjectileStart = 500, ArcherArrow,
+             MageBall, Sword, Arrow, Stone, BubbleMissile, MagicMissileFire, RocketMissileBlue, FieldItemExpBlue = 1000,
+             FieldItemStart = 1000, FieldItemExpGreen, FieldItemExpRed, FieldItemBeef, FieldItemInvincibleStone,
+             FieldItemLegacyCore, FieldItemCoinGold, FxHitBullet = 2000, FxHitStart = 2000, FxHitHammer, FxHitSword,
+             FxHitArrow, FxHitFireball, FxHitFighter, FxHitChef, FxSkillThunder = 10000, FxVoxelExplosion = 20000,
+             TrapStart = 30000, TrapBarricade, TrapFire, TrapSlow, TrapLandMine, _MAX);
+
+/// What a component of every pooled object also derives from.
+template <class Key>
+class IPoolItem {
+public:
+    virtual Key PoolID() const = 0;
+    virtual void SetPoolID(Key id) = 0;
+    virtual Ref<GameObject> Inst() const = 0;
+
+protected:
+    ~IPoolItem() = default;
+};
+
+/// Clones of one template for each key. Returned ones wait, inactive, and the last returned is taken first.
+template <class Key>
+class AddressablePool {
+public:
+    static void Describe(Schema<AddressablePool>& schema) {
+        schema.Field("items", &AddressablePool::templates);
+        schema.Field("parent", &AddressablePool::parent);
+    }
+
+    /// An active object; nothing for a key without a template.
+    Ref<GameObject> GetPoolItem(Key key) {
+        auto& waiting = poolItemInstance[key];
+        std::erase(waiting, nullptr);
+        const Ref<GameObject> item = waiting.empty() ? Create(key) : waiting.back();
+        std::erase(waiting, item);
+        if (item) item->SetActive(true);
+        return item;
+    }
+
+    /// An object whose key was never asked of this pool is only hidden.
+    void Return(const IPoolItem<Key>& obj) {
+        obj.Inst()->SetActive(false);
+        if (poolItemInstance.contains(obj.PoolID())) poolItemInstance[obj.PoolID()].push_back(obj.Inst());
+    }
+
+    Ref<GameObject> parent;
+
+private:
+    Ref<GameObject> Create(Key key) const {
+        if (!templates.contains(key)) return {};
+        const auto original = LoadTemplate(templates.at(key));
+        if (!original) {
+            NDebug::LogErrorFormat("Not exist PoolItem : {0}", key);
+            return {};
+        }
+        const auto item = Instantiate(original, parent);
+        for (const auto& component : item->Components()) {
+            if (auto* poolItem = dynamic_cast<IPoolItem<Key>*>(component.get())) poolItem->SetPoolID(key);
+        }
+        ReleaseTemplate(templates.at(key));
+        return item;
+    }
+
+    OrderedMap<Key, std::string> templates;
+    OrderedMap<Key, std::vector<Ref<GameObject>>> poolItemInstance;
+};
+
+/// One pool for each kind of key.
+class PoolManager final : public PersistMonoSingleton<PoolManager> {
+public:
+    static void Describe(Schema<PoolManager>& schema);
+
+    Ref<GameObject> GetInvincibleStoneItem() {
+        return addressableKeyPool.GetPoolItem(AddressableKey::FieldItemInvincibleStone);
+    }
+
+    /// An item with any other kind of key is ignored.
+    template <class Key>
+    void Return([[maybe_unused]] const IPoolItem<Key>& obj) {
+        if constexpr (std::is_same_v<Key, AddressableKey>) addressableKeyPool.Return(obj);
+        if constexpr (std::is_same_v<Key, HeroID>) heroIDPool.Return(obj);
+        if constexpr (std::is_same_v<Key, MonsterID>) monsterIDPool.Return(obj);
+        if constexpr (std::is_same_v<Key, ItemID>) stackItemIDPool.Return(obj);
+    }
+
+    void ReturnAreaEffect() const;
+
+    AddressablePool<AddressableKey> addressableKeyPool;
+    AddressablePool<HeroID> heroIDPool;
+    AddressablePool<MonsterID> monsterIDPool;
+    AddressablePool<ItemID> stackItemIDPool;
+
+private:
+    void OnCreate() override;
+
+    Ref<GameObject> controlUnitAreaEffect;
+};
+
+}  // namespace hexfief
