@@ -15,10 +15,9 @@ void ArmiesClash(benchmark::State& state) {
     for (int i = 0; i < 2 * state.range(0); ++i) {
         const auto unit = GameObject::Create("Unit");
         const float side = i % 2 ? 1 : -1;
-        unit->SetLayer(i % 2 ? "Right" : "Left");
         unit->SetPosition(Vec3(side * float(1 + i / 2 / kFiles), 0, float(i / 2 % kFiles) + side * 0.1f) * 1.1f);
         units.push_back(unit->Add<Rigidbody>());
-        unit->Add<Collider>();
+        unit->Add<Collider>()->team = i % 2;
     }
     for ([[maybe_unused]] auto frame : state) {
         Time::Advance(Time::kFixedDelta);
@@ -26,9 +25,7 @@ void ArmiesClash(benchmark::State& state) {
         Physics::Interpolate();
         for (const auto& unit : units) {
             const GameObject& object = unit->Object();
-            const auto foe = Physics::NearestInSphere(object.Position(), kSight, {}, [&](Collider& other) {
-                return other.Object().Layer() != object.Layer();
-            });
+            const auto foe = Physics::NearestInSphere(object.Position(), kSight, {}, 1 - object.Get<Collider>()->team);
             unit->velocity = 3.0f * Normalized((foe ? foe->Object().Position() : Vec3(0)) - object.Position());
         }
     }

@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include "drive/CombatDriving.h"
 #include "drive/FieldDriving.h"
 #include "drive/MapDriving.h"
 #include "engine/core/Format.h"
@@ -69,6 +70,7 @@ constexpr Step kSteps[] = {
     {"move", "X Y", [](const Turn& t) { t.driver.MoveTo(t.arguments.Point()); }},
     {"lift", "", [](const Turn& t) { t.driver.Lift(); }},
     {"pinch", "FACTOR", [](const Turn& t) { t.driver.Pinch(t.arguments.Number()); }},
+    {"fight-combat", "", [](const Turn& t) { t.out << "combat " << EnumName(FightCombat(t.driver)) << '\n'; }},
     {"pause", "", [](const Turn& t) { t.driver.Pause(); }},
     {"resume", "", [](const Turn& t) { t.driver.Resume(); }},
     {"restart", "", [](const Turn& t) { t.driver.Restart(); }},

@@ -24,6 +24,8 @@ public:
     bool isTrigger = false;
     /// The layers that it collides and triggers with; all when empty. Both sides of a pair must agree.
     std::vector<std::string> touches;
+    /// Code sets it to split a crowd on one layer for `Physics::NearestInSphere`.
+    int team = 0;
 
 private:
     void OnEnable() override;

@@ -21,23 +21,11 @@ struct MaskedRay final : btCollisionWorld::ClosestRayResultCallback {
     LayerMask mask;
 };
 
-/// Visits the bounds on the mask's layers that reach into the sphere.
-template <class Visit>
-void ForEachNear(Vec3 center, float radius, LayerMask mask, Visit visit) {
-    PhysicsWorld& world = Global<PhysicsWorld>();
-    world.PrepareQuery();
-    for (int layer = 0; layer < world.LayersInUse(); ++layer) {
-        if (!(mask.bits >> layer & 1)) continue;
-        for (const Bound& bound : world.BoundsOn(layer)) {
-            const float x = bound.center.x - center.x, y = bound.center.y - center.y, z = bound.center.z - center.z;
-            if (x * x + y * y + z * z <= (radius + bound.radius) * (radius + bound.radius)) visit(bound);
-        }
-    }
-}
-
-/// A sphere is its own bound.
-bool Reaches(const Body& body, Vec3 center, float radius) {
-    return body.collider->shape == ColliderShape::Sphere || body.DistanceTo(center) <= radius;
+bool Reaches(const Bound& bound, Vec3 center, float radius) {
+    const float x = bound.center.x - center.x, y = bound.center.y - center.y, z = bound.center.z - center.z;
+    if (x * x + y * y + z * z > (radius + bound.radius) * (radius + bound.radius)) return false;
+    // A sphere is its own bound.
+    return bound.body->collider->shape == ColliderShape::Sphere || bound.body->DistanceTo(center) <= radius;
 }
 
 }  // namespace
@@ -65,23 +53,42 @@ std::optional<RaycastHit> Raycast(const Ray& ray, LayerMask mask, float maxDista
 }
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask mask) {
+    PhysicsWorld& world = Global<PhysicsWorld>();
+    world.PrepareQuery();
     std::vector<Ref<Collider>> found;
-    ForEachNear(center, radius, mask, [&](const Bound& bound) {
-        if (Reaches(*bound.body, center, radius)) found.push_back(bound.body->collider);
-    });
+    for (int layer = 0; layer < world.LayersInUse(); ++layer) {
+        if (!(mask.bits >> layer & 1)) continue;
+        for (const Bound& bound : world.BoundsOn(layer)) {
+            if (Reaches(bound, center, radius)) found.push_back(bound.body->collider);
+        }
+    }
     return found;
 }
 
-Ref<Collider> NearestInSphere(Vec3 center, float radius, LayerMask mask, const std::function<bool(Collider&)>& accept) {
-    Collider* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    ForEachNear(center, radius, mask, [&](const Bound& bound) {
+Ref<Collider> NearestInSphere(Vec3 center, float radius, LayerMask mask, int team) {
+    const PhysicsWorld::Crowd& crowd = Global<PhysicsWorld>().CrowdOf(mask, team);
+    const Body* nearest = nullptr;
+    float best = (radius + crowd.reach) * (radius + crowd.reach);
+    // False when this one, and so every one beyond it, lies too far along x.
+    const auto consider = [&](const Bound& bound) {
         const float x = bound.ground.x - center.x, z = bound.ground.y - center.z, distance = x * x + z * z;
-        if (distance >= best || !Reaches(*bound.body, center, radius) || !accept(*bound.body->collider)) return;
-        nearest = bound.body->collider;
-        best = distance;
-    });
-    return nearest;
+        const bool isNearer =
+            distance < best || (distance == best && (!nearest || bound.body->serial < nearest->serial));
+        if (isNearer && Reaches(bound, center, radius)) {
+            nearest = bound.body;
+            best = distance;
+        }
+        return x * x <= best;
+    };
+    const Bound* const first = crowd.alongX.data();
+    const Bound* const last = first + crowd.alongX.size();
+    const Bound* right =
+        std::partition_point(first, last, [&](const Bound& bound) { return bound.ground.x < center.x; });
+    for (const Bound* left = right; left != first || right != last;) {
+        if (right != last && !consider(*right++)) right = last;
+        if (left != first && !consider(*--left)) left = first;
+    }
+    return nearest ? nearest->collider : nullptr;
 }
 
 void Step() {

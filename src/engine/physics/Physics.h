@@ -32,9 +32,9 @@ std::optional<RaycastHit> Raycast(const Ray& ray, LayerMask mask = {},
 /// The colliders that reach into the sphere, if only by an edge; within a layer, in the order they were enabled.
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask mask = {});
 
-/// Of `OverlapSphere`, the first accepted collider among those whose objects are nearest on the ground plane.
-/// Far cheaper in a crowd: `accept` is only asked about one that is nearer than the best so far.
-Ref<Collider> NearestInSphere(Vec3 center, float radius, LayerMask mask, const std::function<bool(Collider&)>& accept);
+/// Of `OverlapSphere`, the first collider of that team among those whose objects are nearest on the ground plane.
+/// Far cheaper in a crowd: it looks no farther along x than its best find.
+Ref<Collider> NearestInSphere(Vec3 center, float radius, LayerMask mask, int team);
 
 /// For the app: one fixed step, and placing the bodies between two steps.
 void Step();

@@ -217,12 +217,31 @@ void PhysicsWorld::Interpolate() {
 void PhysicsWorld::PrepareQuery() {
     if (std::exchange(preparedFrame, Time::FrameCount()) == Time::FrameCount()) return;
     for (auto& layer : bounds) layer.clear();
+    crowds.clear();
     for (const auto& body : bodies) {
         Sync(*body);
         const Vec3 half = body->halfSize;
         const float radius = body->collider->shape == ColliderShape::Sphere ? half.x : glm::length(half);
         bounds[body->layer].push_back({body->shown + body->offset, radius, {body->shown.x, body->shown.z}, body.get()});
     }
+}
+
+const PhysicsWorld::Crowd& PhysicsWorld::CrowdOf(LayerMask mask, int team) {
+    PrepareQuery();
+    const auto [entry, isNew] = crowds.try_emplace({mask.bits, team});
+    Crowd& crowd = entry->second;
+    if (!isNew) return crowd;
+    for (int layer = 0; layer < LayersInUse(); ++layer) {
+        if (!(mask.bits >> layer & 1)) continue;
+        for (const Bound& bound : bounds[layer]) {
+            if (bound.body->collider->team != team) continue;
+            crowd.alongX.push_back(bound);
+            const float offset = glm::distance(Vec2(bound.center.x, bound.center.z), bound.ground);
+            crowd.reach = std::max(crowd.reach, offset + bound.radius);
+        }
+    }
+    std::ranges::sort(crowd.alongX, {}, [](const Bound& bound) { return bound.ground.x; });
+    return crowd;
 }
 
 }  // namespace hexfief

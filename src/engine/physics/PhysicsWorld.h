@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <map>
+
 #include "engine/physics/Physics.h"
 
 namespace hexfief {
@@ -48,6 +50,12 @@ public:
         Vec2 ground;
         const Body* body;
     };
+    /// The bounds of one team, for a search to spread through from its own x.
+    struct Crowd {
+        std::vector<Bound> alongX;
+        /// How far from its object, on the ground plane, any of them extends.
+        float reach = 0;
+    };
     static constexpr int kLayerCount = 32;
 
     PhysicsWorld();
@@ -63,6 +71,8 @@ public:
     /// Brings the bodies and `bounds` up to date, once a frame and after any change of the cast.
     void PrepareQuery();
     const std::vector<Bound>& BoundsOn(int layer) const { return bounds[layer]; }
+    /// Up to date; sorted on first use after each `PrepareQuery`.
+    const Crowd& CrowdOf(LayerMask mask, int team);
     int LayersInUse() const { return int(layers.size()); }
     const btCollisionWorld& Bullet() const { return world; }
 
@@ -94,6 +104,7 @@ private:
     uint64_t enablings = 0;
     std::vector<std::string> layers;
     std::array<std::vector<Bound>, kLayerCount> bounds;
+    std::map<std::pair<uint32_t, int>, Crowd> crowds;
     int64_t preparedFrame = -1;
     /// Those of the last step, sorted.
     std::vector<Contact> contacts;

@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/GroundMover.h"
 #include "engine/physics/Physics.h"
@@ -47,9 +48,27 @@ TEST_F(PhysicsTest, OverlapsCountEdgesAndScaleAndKeepTheirOrder) {
     const LayerMask units = LayerMask::Of({"Unit"});
     EXPECT_THAT(Physics::OverlapSphere(Vec3(0), 5, units),
                 testing::ElementsAre(far->Get<Collider>(), near->Get<Collider>()));
-    EXPECT_EQ(Physics::NearestInSphere(Vec3(0), 5, units, [](Collider&) { return true; }), near->Get<Collider>());
+    EXPECT_EQ(Physics::NearestInSphere(Vec3(0), 5, units, 0), near->Get<Collider>());
     near->SetActive(false);
-    EXPECT_EQ(Physics::NearestInSphere(Vec3(0), 5, units, [](Collider&) { return true; }), far->Get<Collider>());
+    EXPECT_EQ(Physics::NearestInSphere(Vec3(0), 5, units, 0), far->Get<Collider>());
+}
+
+TEST_F(PhysicsTest, TheNearestOfATeamIsTheOneThatAFullSearchFinds) {
+    RandomStream dice(7);
+    // On whole numbers, so that there are ties.
+    const auto anywhere = [&] { return Vec3(dice.Range(-20, 20), 0, dice.Range(-8, 8)); };
+    for (int i = 0; i < 80; ++i) Place("Unit", anywhere(), "Collider: ")->Get<Collider>()->team = i % 2;
+    const LayerMask units = LayerMask::Of({"Unit"});
+    for (int search = 0; search < 200; ++search) {
+        const Vec3 center = anywhere();
+        const float radius = dice.Range(0.0f, 6.0f);
+        const auto away = [&](Ref<Collider> collider) { return glm::distance(collider->Object().Position(), center); };
+        Ref<Collider> nearest;
+        for (const auto& each : Physics::OverlapSphere(center, radius, units)) {
+            if (each->team == 1 && (!nearest || away(each) < away(nearest))) nearest = each;
+        }
+        ASSERT_EQ(Physics::NearestInSphere(center, radius, units, 1), nearest);
+    }
 }
 
 TEST_F(PhysicsTest, TriggersReportEntryAndExitButForgetWhatIsSwitchedOff) {

@@ -1,6 +1,7 @@
 #include "game/player/debug/CheatInjector.h"
 
 #include "engine/core/Random.h"
+#include "game/combat/CombatManager.h"
 #include "game/framework/EventManager.h"
 #include "game/player/GamePlayManager.h"
 #include "game/player/PlayInfo.h"
@@ -28,7 +29,9 @@ void AddAllCard(int value) {
     for (const SpellcardDataRow* card : TD::SpellCards()) PlayInfo::Inst()->Spellcards[card->id] += value;
 }
 
-void SetRefillCard(bool) {}
+void SetRefillCard(bool isOn) {
+    if (const auto combat = CombatManager::Inst()) combat->isRefillCard = isOn;
+}
 
 void CompleteBossQuest() {
     const std::map<int, std::string> bossQuests = {{1, "12"}, {2, "14"}, {3, "16"}};
