@@ -18,9 +18,9 @@ protected:
     }
 };
 
-class OpeningTest : public GameTest {};
+class OpeningFieldTest : public GameTest {};
 
-TEST_F(OpeningTest, ANewGameOpensOnAFieldThatOneOrderWins) {
+TEST_F(OpeningFieldTest, ANewGameOpensOnAFieldThatOneOrderWins) {
     UntilField(driver);
     const auto map = TilemapManager::Inst();
     OrderAttack(driver, FieldPlayManager::Inst()->fieldPlayInfo.PlayerSquads.at(0), MainGarrison());
