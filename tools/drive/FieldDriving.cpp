@@ -55,8 +55,13 @@ void Advance(Driver& driver) {
         return driver.Wait(1);
     }
     OrderAttack(driver, squad, enemy);
+    // Where squads crowd, the tap may have picked another.
+    const auto marches = [](Ref<Squad> own) {
+        return !own->info->isDead && own->movement->moveType != Squad::MoveType::Stay;
+    };
     const auto isOver = [&] {
-        return !IsState(SceneStateType::Field) || squad->movement->moveType == Squad::MoveType::Stay;
+        return !IsState(SceneStateType::Field) ||
+               std::ranges::none_of(FieldPlayManager::Inst()->fieldPlayInfo.PlayerSquads, marches);
     };
     Await(driver, isOver, "the squad never arrives", 120);
 }

@@ -33,8 +33,7 @@ TEST_F(OpeningFieldTest, ANewGameOpensOnAFieldThatOneOrderWins) {
 }
 
 TEST_F(FieldPlaysTest, StrongTeamsTakeEveryFieldOfTheFirstStage) {
-    EditRow<UnitDataRow>("sword_1").health = 5000;
-    EditRow<UnitDataRow>("sword_1").damage = 100;
+    Info().GetUnitTeam(kTeam)->AddUnit("sword_3", 20);
     AddTeam(6, "hero_2", 2);
     while (FieldPlayManager::TryFieldIdx() < int(Map().attack_cellPos.size())) {
         Field().EnterField();
