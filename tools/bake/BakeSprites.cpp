@@ -110,6 +110,8 @@ void BakeSprites(Baker& baker) {
             const std::vector<Picture> pictures = DrawSymbols(file);
             if (pictures.empty()) return;
             WriteAtlas(job, name, pictures);
+            const auto icon = std::ranges::find(pictures, baker.Settings().value("icon", ""), &Picture::name);
+            if (icon != pictures.end()) job.Write("icon", "hexfief", icon->bitmap.ToPng());
             if (!baker.Sheets().empty()) ContactSheet(pictures).SavePng(baker.Sheets() / (name + ".png"));
         });
     }
