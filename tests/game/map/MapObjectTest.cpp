@@ -1,3 +1,4 @@
+#include "drive/CombatDriving.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/map/Army.h"
@@ -162,32 +163,32 @@ TEST_F(MapObjectTest, AGuardMustBeBeatenFirst) {
     row.monsterId = "0";
     row.tier = "2";
     row.battleBackground = "none";
+    Info().SquadUnits = {{"unit_champion", 8}};
     const auto chest = Place();
+    const IdCounts army = *chest->Monsters();
     EXPECT_EQ(LocalDb::GetData<EnemyTroopDataRow>(chest->StrMonsterId())->tier, 2);
     EXPECT_TRUE(placed->GetInChildren<Skeleton>());
     TapCell(kCell);
     Step(2);
     EXPECT_TRUE(placed->Find("CombatIcon")->ActiveSelf());
 
-    const auto endCombat = [](CombatWinType outcome) {
-        Info().CurrentCombatData->WinType = outcome;
-        EventManager::RequestEvent(GameEvent::CombatEnd);
-    };
-    Info().SetCombatEnterData(chest->StrMonsterId(), kCell, "thing");
-    EXPECT_EQ(Info().CurrentCombatData->EnemyUnits, chest->Monsters());
-    endCombat(CombatWinType::Lose);
-    EXPECT_EQ(Info().Gold(), 0);
-    endCombat(CombatWinType::Win);
-    Step();
+    Stamina().SetStamina(50);
+    chest->Interact();
+    EXPECT_EQ(Stamina().Stamina(), 50 - TD::Config_Float(TD::ID_stamina_battle));
+    EXPECT_EQ(Info().EnemyUnitsBefore, army);
+    GiveUpCombat(driver);
+    LeaveCombat(driver);
+    Wait(1);
+    EXPECT_FALSE(chest->IsUsed());
+    EXPECT_EQ(*chest->Monsters(), army);
+
+    chest->Interact();
+    FightCombat(driver);
+    LeaveCombat(driver);
+    Wait(1);
     EXPECT_EQ(Info().Gold(), 30);
     EXPECT_TRUE(chest->IsUsed());
     EXPECT_FALSE(placed->GetInChildren<Skeleton>());
-
-    const auto next = Place();
-    Stamina().SetStamina(50);
-    next->Interact();
-    EXPECT_EQ(Stamina().Stamina(), 50 - TD::Config_Float(TD::ID_stamina_battle));
-    EXPECT_FALSE(next->IsUsed() || placed->ActiveInHierarchy()) << "the combat hides the map";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/player/GameManager.h"
+#include "game/player/debug/DebugOptions.h"
 #include "game/quest/QuestTest.h"
 
 namespace hexfief {
@@ -158,6 +159,15 @@ TEST_F(QuestManagerTest, TheEndingReturnsToTheSameMap) {
     EXPECT_TRUE(map);
     EXPECT_EQ(Info().Stage(), 3);
     EXPECT_FALSE(GameManager::Inst()->isStageChanged);
+}
+
+TEST_F(QuestManagerTest, TheDebugOptionClearsTheStagesBoss) {
+    AddQuest("14", QuestType::Guide);
+    for (const int stage : {2, 9}) {
+        Info().SetStage(stage);
+        Global<DebugEvents>().OnCompleteBossQuest.Emit();
+    }
+    EXPECT_THAT(Info().ClearedQuests(), ElementsAre("14"));
 }
 
 }  // namespace
