@@ -50,9 +50,11 @@ struct AnimationClip {
 struct AnimationTrack final : Track {
     void Show(GameObject& target, const Playhead& playhead) const override {
         const auto next = std::ranges::upper_bound(clips, playhead.time, {}, &AnimationClip::from);
-        const auto skeleton = target.GetInChildren<Skeleton>();
-        if (next == clips.begin() || !skeleton) return;
+        if (next == clips.begin()) return;
         const AnimationClip& clip = *(next - 1);
+        if (clip.loop && !playhead.Passed(clip.from)) return;
+        const auto skeleton = target.GetInChildren<Skeleton>();
+        if (!skeleton) return;
         // A looping animation keeps its own clock, so that the timeline's length need not match it.
         const bool runsOn = clip.loop && skeleton->loop && skeleton->animation == clip.name;
         if (playhead.Passed(clip.from) && !runsOn) skeleton->Play(clip.name, clip.loop);

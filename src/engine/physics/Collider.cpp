@@ -22,6 +22,7 @@ void Collider::OnDisable() { Global<PhysicsWorld>().Remove(*this); }
 void Rigidbody::Describe(Schema<Rigidbody>& schema) {
     schema.Field("velocity", &Rigidbody::velocity);
     schema.Field("mass", &Rigidbody::mass);
+    schema.Field("shove", &Rigidbody::shove);
     schema.Field("drag", &Rigidbody::drag);
     schema.Field("isKinematic", &Rigidbody::isKinematic);
     schema.Field("freezeY", &Rigidbody::freezeY);

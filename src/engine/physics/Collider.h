@@ -42,6 +42,9 @@ public:
     float mass = 1;
     /// The share of its velocity that it loses in a second, roughly.
     float drag = 0;
+    /// While it touches another body, the most speed it gains in a second, whatever `velocity` asks for. That bounds
+    /// its push, so that the back of a crowd does not squash the front.
+    float shove = std::numeric_limits<float>::infinity();
     /// Moved by its transform alone: it pushes and is not pushed.
     bool isKinematic = false;
     /// Keeps its height.

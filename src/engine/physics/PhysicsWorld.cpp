@@ -11,8 +11,8 @@ constexpr float kMinMass = 0.001f;
 /// A hexagon's corner radius, for a radius of 1 to its sides.
 constexpr float kHexagonCorner = 1.1547005f;
 
-const Body& BodyOf(const void* object) {
-    return *static_cast<const Body*>(static_cast<const btCollisionObject*>(object)->getUserPointer());
+Body& BodyOf(const void* object) {
+    return *static_cast<Body*>(static_cast<const btCollisionObject*>(object)->getUserPointer());
 }
 
 Body::Motion MotionOf(const Body& body) {
@@ -145,8 +145,12 @@ void PhysicsWorld::Step() {
         const Vec3 freedom(1, settings.freezeY ? 0 : 1, 1);
         body->bullet->setMassProps(std::max(settings.mass, kMinMass), {0, 0, 0});
         body->bullet->setLinearFactor(ToBullet(freedom));
-        body->bullet->setLinearVelocity(
-            ToBullet(settings.velocity * freedom / (1 + settings.drag * Time::kFixedDelta)));
+        const Vec3 had = FromBullet(body->bullet->getLinearVelocity());
+        Vec3 velocity = settings.velocity * freedom / (1 + settings.drag * Time::kFixedDelta);
+        if (std::exchange(body->isPressed, false) && glm::length(velocity) > glm::length(had)) {
+            velocity = MoveTowards(had, velocity, settings.shove * Time::kFixedDelta);
+        }
+        body->bullet->setLinearVelocity(ToBullet(velocity));
     }
     if (!anyAwake) return contacts.clear();
 
@@ -174,11 +178,12 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (!Touches(manifold)) continue;
-        const Body* a = &BodyOf(manifold.getBody0());
-        const Body* b = &BodyOf(manifold.getBody1());
+        Body* a = &BodyOf(manifold.getBody0());
+        Body* b = &BodyOf(manifold.getBody1());
         if (a->serial > b->serial) std::swap(a, b);
-        found.push_back(
-            {{a->serial, b->serial}, a->collider, b->collider, a->collider->isTrigger || b->collider->isTrigger});
+        const bool isTrigger = a->collider->isTrigger || b->collider->isTrigger;
+        if (!isTrigger) a->isPressed = b->isPressed = true;
+        found.push_back({{a->serial, b->serial}, a->collider, b->collider, isTrigger});
     }
     std::sort(found.begin(), found.end());
     return found;

@@ -23,6 +23,8 @@ struct Body {
     int layer = 0;
     LayerMask touches;
     Motion motion = Motion::Fixed;
+    /// It leant on something solid in the last step.
+    bool isPressed = false;
 
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> bullet;

@@ -15,6 +15,7 @@ void CombatSpellCard::Describe(Schema<CombatSpellCard>& schema) {
     schema.Field("imgBg", &CombatSpellCard::imgBg).Required();
     schema.Field("imgFrame", &CombatSpellCard::imgFrame).Required();
     schema.Field("imgGradeIcon", &CombatSpellCard::imgGradeIcon).Required();
+    schema.Field("txtName", &CombatSpellCard::txtName).Required();
     schema.Field("goSelect", &CombatSpellCard::goSelect).Required();
     schema.Field("defaultScale", &CombatSpellCard::defaultScale);
     schema.Field("selectScale", &CombatSpellCard::selectScale);
@@ -25,6 +26,7 @@ void CombatSpellCard::Initialize(std::shared_ptr<CombatSpellCardInfo> cardInfo, 
     info = std::move(cardInfo);
     hand = owner;
     Object().SetName(Format("{0}_{1}", info->id, info->idx));
+    txtName->SetText(TD::LanguageString(info->id, LanguageSuffixType::Name));
     UpdateImage();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/combat/CombatInfo.h"
 
@@ -32,6 +33,7 @@ private:
     void Deselect();
 
     Ref<Image> imgCard, imgBg, imgFrame, imgGradeIcon;
+    Ref<Label> txtName;
     Ref<GameObject> goSelect;
     Vec3 defaultScale{1}, selectScale{1.1f};
     float tweenDuration = 0.25f;

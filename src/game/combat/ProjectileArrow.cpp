@@ -1,5 +1,6 @@
 #include "game/combat/ProjectileArrow.h"
 
+#include "game/combat/CombatCameraController.h"
 #include "game/combat/CombatManager.h"
 #include "game/combat/CombatUnit.h"
 #include "game/player/Formulas.h"
@@ -40,7 +41,6 @@ void ProjectileArrow::StartTravel(Vec3 targetPos) {
     TweenPath(*this, {start, apex, targetPos}, pathType, kPathResolution, std::max(distance / speed, kShortestFlight),
               [this](Vec3 point) { Object().SetPosition(point); })
         .SetEase(curve)
-        .InFixedStep()
         .OnComplete([this] { DestroyWithDelay(destroyDelay); });
 }
 
@@ -51,10 +51,13 @@ void ProjectileArrow::DestroyWithDelay(float delay) {
 }
 
 void ProjectileArrow::OnLateUpdate() {
-    const Vec3 position = trModel->Position();
+    const Vec3 position = KQFormula::GetZPosApplied(Object().Position(), false);
     const Vec3 moved = position - std::exchange(prevModelPos, position);
     if (glm::dot(moved, moved) <= turnDamping * turnDamping) return;
-    trModel->SetRotation(LookRotation(moved) * FromEuler({0, -90, 0}));
+    // A flat picture: it turns in the plane of the screen, or it would be seen edge on.
+    const Quat view = CombatManager::Inst()->camController->vCam->Object().Rotation();
+    const Vec3 seen = glm::inverse(view) * moved;
+    trModel->SetRotation(view * FromEuler({0, 0, glm::degrees(std::atan2(seen.y, seen.x))}));
 }
 
 void ProjectileArrow::OnTriggerEnter(Collider& other) {

@@ -32,7 +32,12 @@ TEST_F(CombatRulesTest, ABlowMeetsCriticalHitsArmourAndSpells) {
         {"critical", CombatAttackType::Melee, 100, {}, {}, 110},
         {"magic", CombatAttackType::MagicProjectile, 0, {}, {}, 100},
         {"a lone buff counts twice", CombatAttackType::Melee, 0, {{IncPctDamage, 20}}, {}, 102},
-        {"of three, two", CombatAttackType::Melee, 0, {{IncPctDamage, 30}, {IncPctDamage, 25}, {IncPctDamage, 10}}, {}, 102},
+        {"of three, two",
+         CombatAttackType::Melee,
+         0,
+         {{IncPctDamage, 30}, {IncPctDamage, 25}, {IncPctDamage, 10}},
+         {},
+         102},
         {"the strongest debuff", CombatAttackType::Melee, 0, {{DecPctDamage, 20}, {DecPctDamage, -50}}, {}, 30},
         {"a tenth is left", CombatAttackType::MagicProjectile, 0, {{DecPctDamage, 300}}, {}, 10},
         {"stripped armour", CombatAttackType::PhysicProjectile, 0, {}, {{DecPctArmorFlat, 80}}, 78},
@@ -121,7 +126,7 @@ TEST_F(CombatRulesTest, AKnockBackEndsOnTheGroundInsideTheFieldAndSparesTheDead)
     Wait(0.3f);
     Theirs().TakeKnockBack({500, 0, -500}, 5, 1);
     Wait(1.2f);
-    EXPECT_NEAR(glm::distance(Theirs().Object().Position(), Vec3(87, 0, -7)), 0, 0.01f);
+    EXPECT_NEAR(glm::distance(Theirs().Object().Position(), Vec3(87, 0, -11)), 0, 0.01f);
     EXPECT_TRUE(Theirs().Get<Collider>()->Enabled());
 
     Theirs().TakeKnockBack({0, 0, 0}, 5, 0.5f);

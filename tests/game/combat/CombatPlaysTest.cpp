@@ -1,0 +1,110 @@
+#include "drive/CombatDriving.h"
+#include "engine/core/Time.h"
+#include "game/combat/CombatManager.h"
+#include "game/map/MapObject.h"
+#include "game/map/ORVAFogOfWar.h"
+#include "game/player/GamePlayManager.h"
+#include "game/player/StaminaManager.h"
+#include "support/MapTest.h"
+
+namespace hexfief {
+namespace {
+
+/// Combats in the whole game, by touch.
+class CombatPlaysTest : public MapTest {
+protected:
+    void PreparePlayer(PlayInfo& info) override {
+        info.Spellcards = {{"spell_002", 1}, {"spell_006", 1}, {"spell_009", 1}, {"spell_013", 1}};
+    }
+
+    /// A chest beside the lord, with that army on guard.
+    Ref<MapObject> PlaceArmy(const std::string& troopId, const std::string& battlefield = "none") {
+        auto& row = EditRow<MapObjectDataRow>("chest_1");
+        row.monsterId = troopId;
+        row.value = "180";
+        row.battleBackground = battlefield;
+        const auto chest = Spawn("{name: Chest, include: MapObject, components: {MapObject: {objectId: chest_1}}}",
+                                 Map().trsMapObjects);
+        chest->SetPosition(Map().CellToWorld(cell));
+        Step(2);
+        return chest->Get<MapObject>();
+    }
+
+    void Attack() {
+        WalkTo(cell);
+        UntilCombatBegins(driver);
+    }
+
+    const Vec3i cell{7, 6, 0};
+};
+
+int CountOf(const IdCounts& counts) {
+    int total = 0;
+    for (const auto& [id, count] : counts) total += count;
+    return total;
+}
+
+TEST_F(CombatPlaysTest, AWinCostsTheFallenAndTheCardsAndPaysExperienceAndTheChest) {
+    const auto chest = PlaceArmy("army_poachers");
+    const int squad = CountOf(Info().SquadUnits);
+    Attack();
+    Wait(3);
+    while (!CardsInHand().empty()) {
+        CastCard(driver, CardsInHand().front());
+        Wait(0.4f);
+    }
+    ASSERT_EQ(FightCombat(driver), CombatWinType::Win);
+    const IdCounts survivors = CombatManager::Inst()->playInfo.Survivors(true);
+    EXPECT_LT(CountOf(survivors), squad);
+    LeaveCombat(driver);
+
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(ORVAFogOfWar::Inst()->enableFOWShaders);
+    EXPECT_TRUE(!chest || chest->IsUsed());
+    driver.TapUi("PopupCommon/Button1");
+    driver.UntilPanel("PopupDeath");
+    const auto stamina = StaminaManager::Inst();
+    stamina->SetStamina(0);
+    EXPECT_TRUE(StepUntil([&] { return stamina->Stamina() > 0; })) << "the map's timers run on";
+
+    driver.Restart();
+    EXPECT_EQ(Info().SquadUnits, survivors);
+    EXPECT_EQ(CountOf(Info().Spellcards), 0);
+    EXPECT_GT(Info().PlayerLord->Exp(), 0);
+    EXPECT_GE(Info().Gold(), 180);
+    EXPECT_THAT(Info().PlayerLord->WonEnemyTroopIds, testing::Contains("army_poachers"));
+}
+
+TEST_F(CombatPlaysTest, ALossAndARetreatCostNothingAndTheArmyStays) {
+    const auto chest = PlaceArmy("army_raiders", "ruin");
+    const IdCounts squad = Info().SquadUnits;
+    const Vec3i start = Avatar().Pos();
+    for (const bool retreats : {false, true}) {
+        Attack();
+        if (retreats) GiveUpCombat(driver);
+        ASSERT_EQ(FightCombat(driver), CombatWinType::Lose);
+        LeaveCombat(driver);
+        Wait(1);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(Info().SquadUnits, squad);
+        EXPECT_EQ(CountOf(Info().Spellcards), 4);
+        EXPECT_EQ(Avatar().Pos(), start);
+        EXPECT_EQ(chest->StrMonsterId(), "army_raiders");
+    }
+}
+
+TEST_F(CombatPlaysTest, TheBattlefieldIsTheObjectsOrElseTheTerrainsAtThatHour) {
+    CombatEnterData data{.AllyLord = Info().PlayerLord, .CombatPos = cell, .mapObjectId = "chest_1"};
+    EditRow<TerrainTileDataRow>(Map().GetTerrainTile(cell)->id).combatMapAddressNight = "swamp_night";
+    GamePlayManager::Inst()->dayTime = DayTimeType::Night;
+    for (const auto& [background, expected] : {std::pair("ruin", "ruin_night"), std::pair("none", "swamp_night")}) {
+        EditRow<MapObjectDataRow>("chest_1").battleBackground = background;
+        EXPECT_EQ(CombatEnterInfo::From(data).combatMapId, expected);
+    }
+    data.CombatPos = {-50, -50, 0};
+    EXPECT_EQ(CombatEnterInfo::From(data).combatMapId, "grassfield_night");
+    EXPECT_TRUE(TakeError("지형타일이 없습니다"));
+}
+
+}  // namespace
+}  // namespace hexfief
