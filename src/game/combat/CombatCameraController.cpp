@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "game/combat/CombatManager.h"
 
 namespace hexfief {
@@ -25,6 +26,7 @@ void CombatCameraController::Describe(Schema<CombatCameraController>& schema) {
     schema.Field("posChangeSpeed", &Self::posChangeSpeed);
     schema.Field("slope", &Self::slope).Required();
     schema.Field("zPosMultiplier", &Self::zPosMultiplier).Required();
+    schema.Field("framedAspect", &Self::framedAspect);
     schema.Field("dynamicZDistMult", &Self::dynamicZDistMult);
     schema.Field("dynamicMaxDist", &Self::dynamicMaxDist).Required();
     schema.Field("dynamicMinDist", &Self::dynamicMinDist).Required();
@@ -34,7 +36,8 @@ void CombatCameraController::Describe(Schema<CombatCameraController>& schema) {
 Vec3 CombatCameraController::GetDynamicCamPos(float distSecondaryMult) const {
     const CombatPlayInfo& fight = CombatManager::Inst()->playInfo;
     const Rect bounds = fight.isPosAble ? Rect{{fight.minX, fight.minZ}, {fight.maxX, fight.maxZ}} : Rect{};
-    const float span = std::max(bounds.Size().x, bounds.Size().y * zPosMultiplier);
+    const float narrowness = std::max(framedAspect * float(Screen::Size().y) / float(Screen::Size().x), 1.0f);
+    const float span = std::max(bounds.Size().x * narrowness, bounds.Size().y * zPosMultiplier);
     const float distance =
         Clamp(span / (2 * std::tan(glm::radians(vCam->lens.fieldOfView) * 0.5f)), dynamicMinDist, dynamicMaxDist);
     const float z = bounds.Center().y * zPosMultiplier - distance * distSecondaryMult * dynamicZDistMult;
@@ -46,6 +49,11 @@ void CombatCameraController::Zoom(Vec3 zoomPos, bool isTween, Ease ease, float d
     KillTweens(view);
     if (!isTween) return view.SetPosition(zoomPos);
     TweenMove(view, zoomPos, duration).SetEase(ease);
+}
+
+void CombatCameraController::ApplySlopeToPos() const {
+    const Vec3 position = vCam->Object().Position();
+    vCam->Object().SetPosition({position.x, position.z * slope, position.z});
 }
 
 void CombatCameraController::SetActive_CamGroup() {

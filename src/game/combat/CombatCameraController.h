@@ -17,6 +17,13 @@ public:
     /// Of shakes that overlap, the first to end stills the picture.
     void ShakeCam(float duration, float amplitude, float frequency) { Run(Shake(duration, amplitude, frequency)); }
 
+    // For setting the camera up.
+    void SaveSlope() { slope = vCam->Object().Position().y / vCam->Object().Position().z; }
+    void SaveZoomInPos() { zoomInPos = vCam->Object().Position(); }
+    void SaveZoomOutPos() { zoomOutPos = vCam->Object().Position(); }
+    void ApplySlopeToPos() const;
+
+    Vec3 zoomInPos{0}, zoomOutPos{0};
     Ref<Camera> mainCam;
     Ref<VirtualCamera> vCam;
 
@@ -31,6 +38,8 @@ private:
     /// The camera's y for each unit of its z.
     float slope = 0;
     float zPosMultiplier = 1;
+    /// On a screen narrower than this, width to height, the camera stands farther back.
+    float framedAspect = 0;
     float dynamicZDistMult = 1, dynamicMaxDist = 0, dynamicMinDist = 0, dynamicLerpSpeedMult = 1;
 };
 

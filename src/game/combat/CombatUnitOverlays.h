@@ -36,6 +36,7 @@ public:
     static void Describe(Schema<ZPosUpdator>& schema);
 
     void UpdateZPos();
+    void ResetZPos() { Object().SetPosition(trParent->Position()); }
 
 private:
     void OnEnable() override;

@@ -131,5 +131,20 @@ TEST_F(CombatHandTest, TheCounterFollowsTheLiving) {
     EXPECT_NEAR(driver.PointOf("Marker").x, Lerp(bar.min.x, bar.max.x, 0.75f), 0.5f);
 }
 
+TEST_F(CombatHandTest, EveryUnitStaysInViewAndClearOfTheCancelAreaOnAnyScreen) {
+    const IdCounts army{{"unit_militia", 12}, {"unit_pikeman", 6}, {"unit_longbowman", 12}};
+    for (const Vec2i size : {Vec2i(1024, 768), Vec2i(1600, 720)}) {
+        app->Resize(size);
+        Begin(army, army);
+        const auto cancel = UIManager::TopPanel()->Object().FindDeep("Cancel");
+        const Rect reach{{0, cancel->Rect().WorldRect().max.y}, size};
+        for (; Combat().IsPlaying(); Wait(0.5f)) {
+            for (const auto& unit : Scenes::FindAll<CombatUnit>()) {
+                ASSERT_TRUE(!unit->IsAlive() || reach.Contains(PointOfUnit(*unit))) << size.x << " wide";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hexfief
