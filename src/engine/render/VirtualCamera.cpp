@@ -14,6 +14,7 @@ void VirtualCamera::Describe(Schema<VirtualCamera>& schema) {
     schema.Field("lens", &VirtualCamera::lens);
     schema.Field("follow", &VirtualCamera::follow);
     schema.Field("followOffset", &VirtualCamera::followOffset);
+    schema.Field("followAxes", &VirtualCamera::followAxes);
     schema.Field("followDamping", &VirtualCamera::followDamping);
     schema.Field("lookAt", &VirtualCamera::lookAt);
     schema.Field("amplitudeGain", &VirtualCamera::amplitudeGain);
@@ -30,7 +31,7 @@ void VirtualCamera::Track(bool isLive) {
         // Within `followDamping` seconds all but a hundredth of the gap is closed.
         const float closed =
             isLive && followDamping > 0 ? 1 - std::pow(0.01f, Time::UnscaledDelta() / followDamping) : 1;
-        Object().SetPosition(Lerp(Object().Position(), follow->Position() + followOffset, closed));
+        Object().SetPosition(Lerp(Object().Position(), follow->Position() * followAxes + followOffset, closed));
     }
     if (lookAt) Object().SetRotation(LookRotation(lookAt->Position() - Object().Position()));
     noiseTime = amplitudeGain == 0 ? 0 : noiseTime + Time::Delta() * frequencyGain;

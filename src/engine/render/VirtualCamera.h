@@ -16,6 +16,8 @@ public:
     /// While set, the object keeps `followOffset` (in world axes) from it.
     Ref<GameObject> follow;
     Vec3 followOffset{0, 0, -10};
+    /// How much of its position counts on each axis: a side view follows along x alone.
+    Vec3 followAxes{1};
     /// About how many seconds it takes to catch up; 0 follows rigidly.
     float followDamping = 0;
     /// While set, the object turns to it.
