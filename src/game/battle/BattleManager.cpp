@@ -60,6 +60,7 @@ void BattleManager::Describe(Schema<BattleManager>& schema) {
     schema.Field("trPlayerParent", &BattleManager::trPlayerParent).Required();
     schema.Field("trEnemyParent", &BattleManager::trEnemyParent).Required();
     schema.Field("vCam", &BattleManager::vCam).Required();
+    schema.Field("ground", &BattleManager::ground).Required();
     schema.Field("playerTacticId", &BattleManager::playerTacticId).Names("Tactic row");
     schema.Field("enemyTacticId", &BattleManager::enemyTacticId).Names("Tactic row");
     schema.Field("activeBTCycle", &BattleManager::activeBTCycle);
@@ -176,6 +177,10 @@ Ref<FieldUnit> BattleManager::FindClosestOpponentInRange(const FieldUnit& owner,
         nearest = unit;
     }
     return nearest;
+}
+
+Vec3 BattleManager::KeepOnGround(Vec3 point) const {
+    return {point.x, point.y, Clamp(point.z, -ground->size.y / 2, ground->size.y / 2)};
 }
 
 bool BattleManager::TryChangeTacticId(bool, const std::string& id) const { return TD::Tactic(id) != nullptr; }

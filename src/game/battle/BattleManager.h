@@ -30,6 +30,8 @@ public:
     const UnitList& Team(int teamNumber) const {
         return teamNumber == FieldUnit::kPlayerTeam ? PlayerUnits : EnemyUnits;
     }
+    /// The nearest point within the depth of the ground: beyond it a unit could neither move nor be reached.
+    Vec3 KeepOnGround(Vec3 point) const;
     /// How much more health the enemy has lost than the player.
     float Advantage() const;
     float GameTime() const { return gameTime; }
@@ -99,6 +101,7 @@ private:
 
     Ref<GameObject> trMapParent, trPlayerParent, trEnemyParent;
     Ref<VirtualCamera> vCam;
+    Ref<NavMesh> ground;
     std::shared_ptr<BattleInfo> battleInfo;
     /// Those top objects of the map that were shown.
     std::vector<Ref<GameObject>> mapSceneGameObjects;

@@ -207,7 +207,7 @@ void FieldUnit::Push(Vec3 velocity) {
     const auto push = std::make_shared<Tween>();
     // The object's tween, so that a killing blow still throws the body.
     *push = TweenValue(Object(), velocity, Vec3(0), kPushSeconds, [this, push](Vec3 now) {
-                Object().SetPosition(Position() + now * Time::Delta());
+                Object().SetPosition(BattleManager::Inst()->KeepOnGround(Position() + now * Time::Delta()));
                 const auto& edges = Global<BattleAreaLimiter::Edges>();
                 const float x = Position().x;
                 if (x < edges.LeftMostX + kWallMargin || x > edges.RightMostX - kWallMargin) push->Kill();

@@ -1,4 +1,5 @@
 #include "BattleTest.h"
+#include "drive/ArmyDriving.h"
 #include "game/field/FieldResultManager.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/ORVAExtension.h"
@@ -62,14 +63,19 @@ TEST_F(BattleExitTest, ATeamOrAKindThatThePlayerLacksIsSkipped) {
     EXPECT_FALSE(Info().Units().contains("axe_1"));
 }
 
-TEST_F(BattleExitTest, AMonsterOnATileIsBeatenAndTheLordWalksOn) {
-    const auto tile = Map().GetMainCastle();
-    Map().ArrangeMonsterToTile("goblin_scouts", tile->cellPos);
-    const int gold = Info().Gold();
-    GamePlayManager::Inst()->EnterBattle_FromMap(tile->Property());
+TEST_F(BattleExitTest, AMonsterOnATileIsAttackedAndBeatenByTouch) {
+    const Vec3i cell = Map().GetMainCastle()->cellPos + Vec3i(2, 0, 0);
+    Map().BuildTile("farm_1", cell, FactionType::Player);
+    Map().ArrangeMonsterToTile("goblin_scouts", cell);
+    Info().AddHero("hero_1", 1);
+    Info().SelectedTeams().clear();
+    Step();
+    AttackCell(driver, cell);
     FinishBattle(driver);
     Wait(1);
-    EXPECT_EQ(tile->Property()->ArrangedMonsterId(), "");
+    const int gold = Info().Gold();
+    driver.TapUi("PopupCommon/Button1");
+    EXPECT_EQ(Map().GetTileInOrder(cell)->Property()->ArrangedMonsterId(), "");
     EXPECT_GE(Info().Gold(), gold + TD::Monster("goblin_scouts")->victoryGold);
 }
 

@@ -21,7 +21,7 @@ TEST_F(BattleRulesTest, ABlowPassesAffinityThenReductionThenArmour) {
     FieldUnit& victim = Theirs(0);
     const struct {
         float percent, reduction, armor, lost;
-    } cases[] = {{130, 0, 1, 51}, {50, 25, 5, 10}, {100, -20, 0, 48}, {100, 101, 2, 38},
+    } cases[] = {{130, 0, 1, 51},  {50, 25, 5, 10}, {100, -20, 0, 48}, {100, 101, 2, 38},
                  {100, 100, 0, 0}, {100, 0, 45, 0}, {-50, 0, 0, 0}};
     for (const auto& c : cases) {
         EditRow<AffinityDataRow>("sword").valuePercents.at(size_t(ArmorType::AxeArmor)) = c.percent;
@@ -70,7 +70,9 @@ TEST_F(BattleRulesTest, TacticsChangeASidesValues) {
     EditRow<TacticDataRow>("tactic_3").values = {2, -20, 1.5f, 3};
     Battle().playerTacticId = "tactic_2";
     Battle().enemyTacticId = "tactic_3";
-    const auto values = [](FieldUnit& u) { return Vec4(u.MoveSpeed(), u.DamageReduction(), u.Damage(), u.AttackRate()); };
+    const auto values = [](FieldUnit& u) {
+        return Vec4(u.MoveSpeed(), u.DamageReduction(), u.Damage(), u.AttackRate());
+    };
     EXPECT_EQ(values(Ours(0)), Vec4(4.5f, 25, 12, 1));
     EXPECT_EQ(values(Theirs(0)), Vec4(18, -20, 24, 3));
     Wait(0.3f);
@@ -83,8 +85,8 @@ TEST_F(BattleRulesTest, SoldiersDecideAndEqualLossesDraw) {
         Vec2 ours, theirs;
         BattleWin verdict;
         const char* banner;
-    } cases[] = {{{0, 0}, {0, 0}, BattleWin::Draw, "Draw"},          {{30, 10}, {0, 41}, BattleWin::Win, "Victory"},
-                 {{30, 12}, {0, 41}, BattleWin::Lose, "Defeat"},     {{0, 100}, {200, 99}, BattleWin::Lose, "Defeat"},
+    } cases[] = {{{0, 0}, {0, 0}, BattleWin::Draw, "Draw"},        {{30, 10}, {0, 41}, BattleWin::Win, "Victory"},
+                 {{30, 12}, {0, 41}, BattleWin::Lose, "Defeat"},   {{0, 100}, {200, 99}, BattleWin::Lose, "Defeat"},
                  {{200, 99}, {0, 100}, BattleWin::Win, "Victory"}, {{0, 100}, {200, 100}, BattleWin::Draw, "Draw"}};
     SetConfig("battle_time", "0.2");
     Info().AddHero("hero_12", 9);
@@ -180,6 +182,12 @@ TEST_F(BattleRulesTest, TheWallsCloseInAndEndAPush) {
     Wait(0.5f);
     EXPECT_NEAR(Ours(0).Position().x, edges.LeftMostX + 1, 1);
     EXPECT_NEAR(Ours(0).trFxRoot->LocalPosition().y, 0, 1e-4);
+
+    Ours(0).Object().SetPosition(Theirs(0).Position() + kForward * 3.0f);
+    Theirs(0).statusData.knockBackForce = 100;
+    Ours(0).ApplyKnockBack(Theirs(0));
+    Wait(0.6f);
+    EXPECT_TRUE(Ours(0).agent->IsOnNavMesh()) << "nobody is thrown off the ground";
 }
 
 TEST_F(BattleRulesTest, AUnitStrikesAtItsRate) {

@@ -17,7 +17,8 @@ protected:
 
     void Start(std::shared_ptr<SquadInfo> player, std::shared_ptr<SquadInfo> enemy, Ref<TileObject> tile = {}) {
         enemy->factionType = FactionType::Enemy;
-        BattleInfo info = BattleInfo::Between(BattleEngageType::Map, tile ? tile : Map().GetMainCastle(), player, enemy);
+        BattleInfo info =
+            BattleInfo::Between(BattleEngageType::Map, tile ? tile : Map().GetMainCastle(), player, enemy);
         info.playerStartUnitCount = player->GetLiveUnitCount();
         GamePlayManager::Inst()->EnterBattle(std::move(info));
         driver.UntilPanel("PanelBattle");
@@ -36,7 +37,8 @@ protected:
 
     static void Kill(FieldUnit& victim) {
         const auto& foes = Battle().Team(-victim.TeamNumber);
-        Battle().FieldUnitDamaged(**std::ranges::find_if(foes, [](auto foe) { return foe->IsAlive(); }), victim, {1e6f});
+        Battle().FieldUnitDamaged(**std::ranges::find_if(foes, [](auto foe) { return foe->IsAlive(); }), victim,
+                                  {1e6f});
     }
 
     void TimeOut() {
