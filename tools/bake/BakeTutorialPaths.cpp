@@ -38,6 +38,8 @@ bool FollowsFromTemplate(const std::string& name, std::string_view path, const T
 bool Follows(const Json& node, std::string_view path, const Trees& trees) {
     if (path.empty()) return true;
     const auto [name, rest] = SplitFirst(path);
+    // An item named after its table row, as "farm_0", exists only in play.
+    if (name.find('_') != name.npos) return true;
     const std::string item = TemplateNameOf(name);
     return FollowsFrom(node, name, rest, trees) || FollowsFrom(node, item, rest, trees) ||
            FollowsFromTemplate(item, rest, trees);

@@ -55,14 +55,19 @@ void PointAt(Vec3i cell) {
     });
 }
 
-/// Victories count anew after every quest, but for the one that an open guide quest asks for: a beaten boss does not
-/// come back.
-void ForgetWins(const std::string& guideId, bool isRandom) {
+bool IsAskedByOpenGuide(const std::string& troop) {
+    return std::ranges::any_of(QuestManager::QuestDataRows(), [&troop](const QuestDataRow* quest) {
+        return quest->questType == QuestType::Guide && !IsCleared(quest->id) &&
+               quest->completionConditionType == QuestConditionType::BattleVictorySquad &&
+               quest->completionConditionFigure == troop;
+    });
+}
+
+/// Victories count anew after every quest, but for those that a guide quest has yet to ask for: the lord may walk up
+/// to a boss at any time, and a beaten boss does not come back.
+void ForgetWins(bool isRandom) {
     Lord& lord = *PlayInfo::Inst()->PlayerLord;
-    const auto* guide = IsCleared(guideId) ? nullptr : LocalDb::GetData<QuestDataRow>(guideId);
-    const bool asksForWin = guide && guide->completionConditionType == QuestConditionType::BattleVictorySquad;
-    std::erase_if(lord.WonEnemyTroopIds,
-                  [&](const std::string& troop) { return !asksForWin || troop != guide->completionConditionFigure; });
+    std::erase_if(lord.WonEnemyTroopIds, std::not_fn(IsAskedByOpenGuide));
     (isRandom ? lord.WonEnemyCountForRandomQuest : lord.WonEnemyCountForMainQuest) = 0;
 }
 
@@ -207,7 +212,6 @@ void QuestManager::ClearQuest(std::string id, bool isRandom, int choiceIndex) {
     const QuestDataRow* quest = FindQuest(id);
     if (!quest) return;
     const Ref<PlayInfo> info = PlayInfo::Inst();
-    const std::string guideId = currentQuestId;
     const bool isGuide = quest->questType == QuestType::Guide;
     if (isGuide && !IsCleared(id)) info->ClearedQuests().push_back(id);
 
@@ -231,7 +235,7 @@ void QuestManager::ClearQuest(std::string id, bool isRandom, int choiceIndex) {
         EventManager::RequestEvent(GameEvent::BuildingQuestEnd, {std::exchange(buildingQuestProperty, {})});
     }
     AnalyticsManager::LogTutorialStart(Inflow::QuestGuidePrefix + id);
-    ForgetWins(guideId, isRandom);
+    ForgetWins(isRandom);
     info->SetDirty();
 }
 

@@ -115,13 +115,15 @@ TEST_F(QuestManagerTest, APubRestsOnlyAfterItsOwnQuest) {
     EXPECT_FALSE(Heard(log, GameEvent::BuildingQuestEnd));
 }
 
-TEST_F(QuestManagerTest, ASideQuestLeavesTheGuidesVictory) {
+TEST_F(QuestManagerTest, AVictoryIsKeptUntilTheGuideQuestThatAsksForIt) {
+    AddQuest("earlier", QuestType::Guide);
     QuestDataRow& boss = AddQuest("boss", QuestType::Guide);
     boss.completionConditionType = QuestConditionType::BattleVictorySquad;
     boss.completionConditionFigure = "army_boss_1";
     AddQuest("side", QuestType::Etc);
     Quests().OnQuestReady(false);
     TheLord().WonEnemyTroopIds = {"army_slimes", "army_boss_1"};
+    Quests().ClearQuest("earlier", false, 1);
     Quests().ClearQuest("side", false, 1);
     EXPECT_THAT(TheLord().WonEnemyTroopIds, ElementsAre("army_boss_1"));
     Quests().ClearQuest("boss", false, 1);
