@@ -13,10 +13,8 @@ class QuestTest : public MapTest {
 protected:
     static constexpr Vec3i kCastle{0, 5, 0}, kPub{1, 5, 0}, kStart{3, 4, 0};
 
-    void PrepareContent() override {
-        const StageSources sources(SourceFolder() / "content", Reader());
-        for (const std::string stage : {"Stage1", "Stage2"}) {
-            const auto drawn = ParseYaml("stage: " + stage + R"(
+    /// Of both stages; a subclass may draw its own.
+    std::string plan = R"(
 marks: {C: {building: castle_1, faction: Player}, P: {building: pub_1}, S: {object: start}}
 land: |2
     gC  gP  g   g   g   g   g
@@ -32,8 +30,12 @@ fields: |2
   h h h h h h h
    h h h h h h h
   h h h h h h h
-)",
-                                         "stage");
+)";
+
+    void PrepareContent() override {
+        const StageSources sources(SourceFolder() / "content", Reader());
+        for (const std::string stage : {"Stage1", "Stage2"}) {
+            const auto drawn = ParseYaml("stage: " + stage + plan, "stage");
             AddContent(StagePlan::Read(drawn.at(0), sources, Reader()).ToDocument().dump());
         }
     }

@@ -6,6 +6,7 @@
 #include "game/screens/heroes/HeroDetails.h"
 #include "game/screens/heroes/ItemHero.h"
 #include "game/ui/Dialogs.h"
+#include "game/ui/ListItems.h"
 
 namespace hexfief {
 namespace {
@@ -76,10 +77,7 @@ private:
         list->DestroyChildren();
         for (const auto& [heroId, level] : PlayInfo::Inst()->Heroes()) {
             const HeroDataRow* hero = TD::Hero(heroId);
-            if (!hero || !IsSuited(*hero, level)) continue;
-            const auto item = Instantiate<ItemHero>(goItemHero, list);
-            item->Object().SetName(item->Object().Name() + ToText(list->ChildCount() - 1));
-            item->SetHero(*hero, teamIndex);
+            if (hero && IsSuited(*hero, level)) AddListItem<ItemHero>(goItemHero, list)->SetHero(*hero, teamIndex);
         }
     }
 

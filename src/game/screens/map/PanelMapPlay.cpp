@@ -18,6 +18,7 @@
 
 namespace hexfief {
 
+HEXFIEF_COMPONENT(ItemSquadUnit);
 HEXFIEF_COMPONENT(PanelMapPlay);
 
 void PanelMapPlay::Describe(Schema<PanelMapPlay>& schema) {

@@ -44,7 +44,11 @@ private:
     void SetBuildingList() {
         using enum UI_BuildingInfoItemType;
         auto built = TilemapManager::Inst()->GetBuildingsOfFaction(property->Faction());
-        std::erase_if(built, [](Ref<TileObject> tile) { return !tile->Property()->PartOfDomain(); });
+        // A castle belongs to the domain, but takes none of its plots.
+        std::erase_if(built, [](Ref<TileObject> tile) {
+            const auto building = tile->Property();
+            return !building->PartOfDomain() || building->BuildingType() == BuildingTileType::MainCastle;
+        });
 
         for (size_t i = 0; i < PlotsAt(kLastLevel); ++i) {
             const auto item = Instantiate<ItemBuildingType>(goItemBuildingType, scrBuildings->Content());

@@ -1,0 +1,78 @@
+#include "game/screens/map/MapToasts.h"
+#include "game/tables/VrbDataUtil.h"
+#include "support/MapTest.h"
+
+namespace hexfief {
+namespace {
+
+/// Each shipped row in the panel that shows it, in English and then in Korean.
+class MapTextsTest : public MapTest, public testing::WithParamInterface<bool> {
+protected:
+    void PrepareContent() override {
+        LocalDb::Init();
+        shippedQuests.clear();
+        for (const auto* quest : LocalDb::GetEnumerable<QuestDataRow>()) shippedQuests.push_back(*quest);
+        ClearRows<QuestDataRow>();
+        ClearRows<FTUEDataRow>();
+    }
+    void SetUp() override {
+        quiet = false;
+        MapTest::SetUp();
+        VrbDataUtil::SetLanguage(GetParam());
+    }
+
+    void ExpectFit() {
+        Step(3);
+        for (const auto& text : UiSurvey::Take().texts) {
+            EXPECT_TRUE(!text.overflows && text.missingGlyphs.empty()) << text.path << ": " << text.text;
+        }
+    }
+
+    void ExpectFit(const std::string& panel, const Values& values) {
+        ASSERT_TRUE(UIManager::Open(panel, values));
+        ExpectFit();
+        UIManager::Close(panel);
+    }
+
+    std::vector<QuestDataRow> shippedQuests;
+};
+
+TEST_P(MapTextsTest, Fit) {
+    const auto toast = Driver::Find("QuestToast")->Get<QuestToast>();
+    toast->SlideIn();
+    Wait(0.3f);
+    for (const QuestDataRow& quest : shippedQuests) {
+        if (quest.questType != QuestType::Guide && quest.questType != QuestType::Random) continue;
+        toast->SetData(quest.id, VrbDataUtil::QuestTitle(&quest), VrbDataUtil::QuestText(&quest), false);
+        ExpectFit();
+    }
+
+    const auto castle = Map().GetMainCastle();
+    for (const auto* row : LocalDb::GetEnumerable<BuildingDataRow>()) {
+        if (row->level != 1 && row->level != 9) continue;
+        castle->Property()->SetData(row->buildingType, row->level, FactionType::Player);
+        ExpectFit("PopupBuildingInfo", {castle->Property()});
+    }
+    castle->Property()->SetData(BuildingTileType::MainCastle, 9, FactionType::Player);
+    castle->Property()->ArrangeHero("hero_1");
+    ExpectFit("PopupCastleInfo", {castle});
+    ExpectFit("PopupUpgrade", {castle->Property()});
+    ExpectFit("PopupEmptyTileInfo", {castle});
+
+    for (const auto* hero : TD::Heros()) {
+        if (!hero->addressPrefabTactician.empty()) ExpectFit("PopupQuestHeroInfo", {hero->id});
+    }
+    const auto lord = Info().PlayerLord;
+    lord->Level = 2;
+    for (const auto* skill : TD::PassiveSkills()) {
+        if (skill->passiveSkillLevel != 3) continue;
+        lord->PassiveSkillIds = {skill->id};
+        ExpectFit("PopupLevelUp", {lord, lord, skill->id});
+        ExpectFit("PopupLordInfo", {});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MapTextsTest, testing::Bool());
+
+}  // namespace
+}  // namespace hexfief
