@@ -134,7 +134,8 @@ TEST_F(BuildingPopupsTest, TheCastleListsItsPlots) {
 
 TEST_F(BuildingPopupsTest, AMenuEntryRunsItsAction) {
     int taps = 0;
-    Spawn("{name: Thing, include: widgets/Button, components: {ItemTileMenu: {txtMenuName: Label}}}", UIManager::UICanvas())
+    Spawn("{name: Thing, include: widgets/Button, components: {ItemTileMenu: {txtMenuName: Label}}}",
+          UIManager::UICanvas())
         ->Get<ItemTileMenu>()
         ->SetData("Harvest", [&taps] { ++taps; });
     Tap({"Harvest"});

@@ -40,10 +40,14 @@ TEST_F(HeroScreensTest, TheListHoldsOnlyHeroesFitForTheRequest) {
         Value request;
         int level;
         Names listed;
-    } cases[] = {{HeroSkillType::Farm, 4, {knight}},  {HeroSkillType::Farm, 5, {knight, warrior}},
-                 {At(kFarm), 4, {knight}},            {HeroSkillType::AptSwordMan, 1, {knight, warrior}},
-                 {At(kBarracks), 2, {knight}},        {At(kBarracks), 3, {knight, warrior}},
-                 {HeroSkillType::Mining, 9, {knight}}, {0, 1, {knight, warrior}}};
+    } cases[] = {{HeroSkillType::Farm, 4, {knight}},
+                 {HeroSkillType::Farm, 5, {knight, warrior}},
+                 {At(kFarm), 4, {knight}},
+                 {HeroSkillType::AptSwordMan, 1, {knight, warrior}},
+                 {At(kBarracks), 2, {knight}},
+                 {At(kBarracks), 3, {knight, warrior}},
+                 {HeroSkillType::Mining, 9, {knight}},
+                 {0, 1, {knight, warrior}}};
     for (int i = 0; const auto& [request, level, listed] : cases) {
         Info().Heroes()["hero_2"] = level;
         OpenList({request});

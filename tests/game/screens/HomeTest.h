@@ -32,7 +32,9 @@ fields: |2
         info.Heroes() = {{"hero_1", 1}, {"hero_2", 1}};
     }
 
-    static void SetResource(ResourceType type, int amount) { Info().AddResource(type, amount - Info().GetResource(type)); }
+    static void SetResource(ResourceType type, int amount) {
+        Info().AddResource(type, amount - Info().GetResource(type));
+    }
     static std::array<int, 3> Purse() { return {Info().Gold(), Info().Wood(), Info().Iron()}; }
     static Ref<TileProperty> At(Vec3i cell) { return Map().GetTileInOrder(cell)->Property(); }
     static std::string TextOf(std::string_view query) { return Driver::TextOf(query); }

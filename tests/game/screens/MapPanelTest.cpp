@@ -45,9 +45,9 @@ TEST_F(MapPanelTest, CountersFollowThePlayerAndUnfoldTheExactAmounts) {
 
 TEST_F(MapPanelTest, EveryButtonOpensItsScreen) {
     const std::pair<const char*, const char*> buttons[] = {
-        {"Hud/Lord", "PopupLordInfo"},        {"Hud/Squad", "PopupOrganization"}, {"Menu/Soldiers", "PopupSelectUnit"},
-        {"Menu/Train", "PopupMfgSoldiers"},   {"Menu/Teams", "PopupUnitFormation"},
-        {"Menu/Heroes", "PopupSelectHero"},   {"Menu/Deck", "PopupDeckManagement"}};
+        {"Hud/Lord", "PopupLordInfo"},       {"Hud/Squad", "PopupOrganization"},   {"Menu/Soldiers", "PopupSelectUnit"},
+        {"Menu/Train", "PopupMfgSoldiers"},  {"Menu/Teams", "PopupUnitFormation"}, {"Menu/Heroes", "PopupSelectHero"},
+        {"Menu/Deck", "PopupDeckManagement"}};
     for (const auto& [button, panel] : buttons) {
         Tap({button});
         EXPECT_TRUE(UIManager::IsOpened(panel)) << panel;
@@ -157,7 +157,9 @@ TEST_F(MapPanelTest, BattlesHideItAndADrawMakesItUnseenAndDeaf) {
 }
 
 TEST_F(MapPanelTest, TheTooltipTellsOfAnObjectAndItsGuardAndKeepsThePath) {
-    const auto object = Spawn("{name: Thing, include: Tiles/Object, with: {id: gold_1, troop: army_slimes}}", Map().trsMapObjects);
+    EditRow<MapObjectDataRow>("gold_1").monsterId = "0";
+    const auto object =
+        Spawn("{name: Thing, include: Tiles/Object, with: {id: gold_1, troop: army_slimes}}", Map().trsMapObjects);
     object->SetPosition(Map().CellToWorld(kMeadow));
     Wait(0.5f);
     IdCounts& monsters = *object->Get<MapObject>()->Monsters();
