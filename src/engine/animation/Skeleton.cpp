@@ -158,6 +158,7 @@ void Skeleton::Draw(Batch& batch) {
     const Color tint = color * material.GetColor("_TintColor");
     Paint paint{.flash = kWhite.WithAlpha(std::max(flash, material.GetFloat("_Tint"))),
                 .grey = material.GetFloat("_Grayscale")};
+    if (const Color overlay = material.GetColor("_FXColor", kClear); overlay.a > 0) paint.flash = overlay;
 
     for (const SkeletonData::Piece* piece : track.move->pieces) {
         const float alpha = pose[piece->bone][SkeletonData::kAlpha];

@@ -10,7 +10,7 @@ namespace hexfief {
 /// figure's units make one; with `pass: Canvas` they are UI units. A frame only moves its clock: bones are posed when
 /// it is drawn.
 ///
-/// Reads from `material`: "_TintColor", "_Grayscale" and "_Tint" (a white flash, 0 to 1).
+/// Reads from `material`: "_TintColor", "_Grayscale", "_Tint" (a white flash, 0 to 1) and "_FXColor" (a coloured one).
 class Skeleton final : public Renderer {
 public:
     static void Describe(Schema<Skeleton>& schema);

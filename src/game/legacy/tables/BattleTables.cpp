@@ -61,9 +61,7 @@ void FieldData::Describe(Schema<FieldData>& schema) {
     schema.Field("effects", &FieldData::effects);
 }
 
-void FieldTable::Describe(Schema<FieldTable>& schema) {
-    schema.Field("FieldDatas", &FieldTable::FieldDatas);
-}
+void FieldTable::Describe(Schema<FieldTable>& schema) { schema.Field("FieldDatas", &FieldTable::FieldDatas); }
 
 void SettingTable::Describe(Schema<SettingTable>& schema) {
     schema.Field("battleTime", &SettingTable::battleTime);

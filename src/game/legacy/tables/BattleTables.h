@@ -34,7 +34,9 @@ struct AffinityTable : DataAsset<AffinityTable> {
     static constexpr std::string_view kKind = "affinity-table";
     static void Describe(Schema<AffinityTable>& schema);
 
-    const AffinityData* GetAffinityData(AttackType attackType) const { return affinityDataDic.Find(AffinityDatas, attackType); }
+    const AffinityData* GetAffinityData(AttackType attackType) const {
+        return affinityDataDic.Find(AffinityDatas, attackType);
+    }
     /// 1 for an attack that the table lacks.
     float GetAffinityDamageModifier(AttackType attackType, ArmorType armorType) const;
 
@@ -68,7 +70,8 @@ struct BattlePresetTable : DataAsset<BattlePresetTable> {
     std::vector<StageData> stageDatas;
 };
 
-HEXFIEF_ENUM(FieldEffectType, None, SwordDmgInc, AxeDmgInc, SpearDmgInc, HeroDmgInc, RangeDmgInc, MoveSpeedInc, AffinityReverse);
+HEXFIEF_ENUM(FieldEffectType, None, SwordDmgInc, AxeDmgInc, SpearDmgInc, HeroDmgInc, RangeDmgInc, MoveSpeedInc,
+             AffinityReverse);
 
 struct FieldEffect {
     static void Describe(Schema<FieldEffect>& schema);

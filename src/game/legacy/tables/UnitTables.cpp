@@ -34,9 +34,7 @@ void HeroData::Describe(Schema<HeroData>& schema) {
     schema.Field("initSkin", &HeroData::initSkin);
 }
 
-void HeroTable::Describe(Schema<HeroTable>& schema) {
-    schema.Field("heroDatas", &HeroTable::heroDatas);
-}
+void HeroTable::Describe(Schema<HeroTable>& schema) { schema.Field("heroDatas", &HeroTable::heroDatas); }
 
 const HeroData* HeroTable::GetHeroData(HeroID heroID) const { return byHeroId.Find(heroDatas, heroID, AdmitHero); }
 
@@ -55,17 +53,13 @@ void UnitData::Describe(Schema<UnitData>& schema) {
     schema.Field("typeIcon", &UnitData::typeIcon);
 }
 
-void UnitTable::Describe(Schema<UnitTable>& schema) {
-    schema.Field("unitDatas", &UnitTable::unitDatas);
-}
+void UnitTable::Describe(Schema<UnitTable>& schema) { schema.Field("unitDatas", &UnitTable::unitDatas); }
 
 const UnitData* UnitTable::GetUnitData(int unitID) const { return byUnitId.Find(unitDatas, unitID, AdmitUnit); }
 
 const UnitData* UnitTable::GetUnitData(const std::string& id) const { return byRowId.Find(unitDatas, id, AdmitUnit); }
 
-void SkillTuple::Describe(Schema<SkillTuple>& schema) {
-    schema.Field("value", &SkillTuple::value);
-}
+void SkillTuple::Describe(Schema<SkillTuple>& schema) { schema.Field("value", &SkillTuple::value); }
 
 void SkillModifierData::Describe(Schema<SkillModifierData>& schema) {
     schema.Field("type", &SkillModifierData::type);
@@ -87,8 +81,6 @@ float SkillData::GetModifier(StatModType tag) const {
     return modifier ? modifier->value : 0;
 }
 
-void SkillTable::Describe(Schema<SkillTable>& schema) {
-    schema.Field("skillDatas", &SkillTable::skillDatas);
-}
+void SkillTable::Describe(Schema<SkillTable>& schema) { schema.Field("skillDatas", &SkillTable::skillDatas); }
 
 }  // namespace hexfief
