@@ -1,4 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
+#include "game/legacy/input/PlayerInput.h"
 #include "game/legacy/prototypes/LightManager.h"
 #include "game/legacy/prototypes/PlayerActor.h"
 #include "support/AppTest.h"
@@ -38,6 +39,35 @@ TEST_F(LegacyActorsTest, AnActorWalksByItsVectorUntilItHasATarget) {
     Wait(5);
     EXPECT_LT(glm::distance(walker->Position(), {15, 0, 2}), 0.1f);
     EXPECT_EQ(walker->Get<Skeleton>()->animation, "F_idle");
+}
+
+TEST_F(LegacyActorsTest, TheStickWalksThePlayerThroughADoorThatOthersCannotOpen) {
+    AddScene("{name: Cellar, children: [{name: Barrel}]}");
+    AddScene("{name: Outside, children: [{name: Well}]}");
+    Scenes::LoadNow("Outside");
+    const auto yard = Spawn(R"(
+name: Yard
+components:
+  PlayerInput: {currentActionMap: Main, maps: {Main: [{name: Move, bindings: [<Gamepad>/leftStick]},
+                                                      {name: Look, bindings: [<Gamepad>/rightStick]}]}}
+  ProtoInputManager: {playerInput: .}
+  PlayerInputer: {playerInput: ., playerActorSkeletal: Hero}
+children:
+  - {name: Hero, include: Walker, layer: Player, components: {Collider: , PlayerController: }}
+  - {name: Door, position: [6, 0, 0], components: {Collider: {isTrigger: true}, LoadSceneTrigger: {sceneName: Cellar}}}
+  - {name: Cat, position: [6, 0, 0], components: {Collider: , CrashReportTester: }})");
+    auto& sticks = Global<VirtualGamepad>().controls;
+    sticks["<Gamepad>/leftStick"] = {1, 0};
+    sticks["<Gamepad>/rightStick"] = {0, 1};
+    Wait(1);
+    sticks["<Gamepad>/leftStick"] = {0, 0};
+    Wait(1);
+    EXPECT_EQ(yard->Get<PlayerInput>()->CurrentControlScheme(), ControlScheme::Gamepad);
+    EXPECT_LT(glm::distance(yard->Find("Hero")->Position(), {3, 0, 0}), 0.1f);
+
+    sticks["<Gamepad>/leftStick"] = {1, 0};
+    EXPECT_TRUE(StepUntil([] { return Scenes::IsLoaded("Cellar"); }, 2));
+    EXPECT_FALSE(yard);
 }
 
 TEST_F(LegacyActorsTest, AnAvatarShowsItsBackWhileItWalksAway) {
@@ -80,7 +110,8 @@ children:
 }
 
 TEST_F(LegacyActorsTest, ComponentsWithoutTheirReferencesDoNothing) {
-    const auto bare = Spawn(R"({name: Bare, components: {PlayerActorLegacy: {moveSpeed: 1}, LightManager: }})");
+    const auto bare = Spawn(R"({name: Bare, components: {PlayerActorLegacy: {moveSpeed: 1}, LightManager: ,
+        PlayerInputer: , ProtoInputManager: }})");
     const auto unseen = Spawn(R"({name: Unseen, position: [5, 0, 0], components: {NavAgent: ,
         PlayerActorLegacy: {navMeshAgent: ., moveSpeed: 1}, PlayerActorSkeletal: {navMeshAgent: .}}})");
     bare->Get<PlayerActor>()->SetTarget({1, 0, 1});
