@@ -67,7 +67,12 @@ void BehaviorTree::ResetTasks() {
 
 void BehaviorTree::TickAll() {
     if (Time::Delta() <= 0) return;
-    for (BehaviorTree* tree : Roster<BehaviorTree>::All()) Guard([tree] { tree->Tick(); });
+    constexpr size_t kMostTicks = 200;
+    const std::vector<BehaviorTree*> trees = Roster<BehaviorTree>::All();
+    const size_t turns = std::max<size_t>((trees.size() + kMostTicks - 1) / kMostTicks, 1);
+    for (size_t i = size_t(Time::FrameCount()) % turns; i < trees.size(); i += turns) {
+        Guard([tree = trees[i]] { tree->Tick(); });
+    }
 }
 
 }  // namespace hexfief

@@ -49,7 +49,7 @@ public:
     TaskStatus Tick();
     void ResetTasks();
 
-    /// For the app.
+    /// For the app. More than 200 trees take turns, so that a frame ticks no more than that.
     static void TickAll();
 
     Asset<Behavior> behavior;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Time.h"
+#include "engine/physics/Jostle.h"
 
 namespace hexfief {
 namespace {
@@ -58,6 +59,8 @@ float Body::DistanceTo(Vec3 point) const {
 
 PhysicsWorld::PhysicsWorld() {
     world.setGravity({0, 0, 0});
+    // One pass over all that has moved, in place of a search for each.
+    broadphase.m_deferedcollide = true;
     world.setForceUpdateAllAabbs(false);
     world.getSolverInfo().m_numIterations = kSolverIterations;
     world.getPairCache()->setOverlapFilterCallback(this);
@@ -99,6 +102,7 @@ void PhysicsWorld::Remove(const Collider& collider) {
 bool PhysicsWorld::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
     const Body& a = BodyOf(first->m_clientObject);
     const Body& b = BodyOf(second->m_clientObject);
+    if (a.isDisc && b.isDisc) return false;
     const auto reacts = [](const Body& body) { return body.motion == Body::Motion::Free || body.collider->isTrigger; };
     return (reacts(a) || reacts(b)) && (a.touches.bits >> b.layer & 1) && (b.touches.bits >> a.layer & 1);
 }
@@ -106,11 +110,14 @@ bool PhysicsWorld::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphas
 void PhysicsWorld::Rebuild(Body& body) {
     if (body.bullet) world.removeCollisionObject(body.bullet.get());
     body.halfSize = HalfSizeOf(*body.collider, body.scale);
+    body.isDisc = body.motion == Body::Motion::Free && body.rigidbody->freezeY && !body.collider->isTrigger &&
+                  body.collider->shape == ColliderShape::Sphere;
     body.shape = MakeShape(body.collider->shape, body.halfSize);
     body.bullet = std::make_unique<btRigidBody>(body.motion == Body::Motion::Free ? 1 : 0, nullptr, body.shape.get());
     btRigidBody& bullet = *body.bullet;
     bullet.setUserPointer(&body);
     bullet.setFriction(0);
+    bullet.setFlags(0);  // No gyroscopic forces.
     if (body.collider->isTrigger)
         bullet.setCollisionFlags(bullet.getCollisionFlags() | btRigidBody::CF_NO_CONTACT_RESPONSE);
     bullet.forceActivationState(body.motion == Body::Motion::Fixed ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
@@ -137,6 +144,7 @@ void PhysicsWorld::Sync(Body& body) {
 
 void PhysicsWorld::Step() {
     bool anyAwake = false;
+    std::vector<Disc> discs;
     for (const auto& body : bodies) {
         Sync(*body);
         anyAwake |= body->motion != Body::Motion::Fixed;
@@ -151,9 +159,14 @@ void PhysicsWorld::Step() {
             velocity = MoveTowards(had, velocity, settings.shove * Time::kFixedDelta);
         }
         body->bullet->setLinearVelocity(ToBullet(velocity));
+        if (!body->isDisc) continue;
+        discs.push_back({body->after + body->offset, body->halfSize.x, velocity, body->bullet->getInvMass(),
+                         std::exchange(body->wall, Vec3(0)), 1u << body->layer, body->touches.bits, body.get()});
     }
     if (!anyAwake) return contacts.clear();
 
+    auto jostled = Jostle(discs, Time::kFixedDelta);
+    for (const Disc& disc : discs) disc.body->bullet->setLinearVelocity(ToBullet(disc.velocity));
     world.stepSimulation(Time::kFixedDelta, 0);
     for (const auto& body : bodies) {
         if (body->motion != Body::Motion::Free) continue;
@@ -161,7 +174,7 @@ void PhysicsWorld::Step() {
         body->rigidbody->velocity = FromBullet(body->bullet->getLinearVelocity());
     }
 
-    const std::vector<Contact> earlier = std::exchange(contacts, FindContacts());
+    const std::vector<Contact> earlier = std::exchange(contacts, FindContacts(std::move(jostled)));
     std::vector<Contact> begun, ended;
     std::set_difference(contacts.begin(), contacts.end(), earlier.begin(), earlier.end(), std::back_inserter(begun));
     std::set_difference(earlier.begin(), earlier.end(), contacts.begin(), contacts.end(), std::back_inserter(ended));
@@ -173,13 +186,17 @@ void PhysicsWorld::Step() {
     }
 }
 
-std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
-    std::vector<Contact> found;
+std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts(std::vector<std::pair<Body*, Body*>> pairs) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (!Touches(manifold)) continue;
-        Body* a = &BodyOf(manifold.getBody0());
-        Body* b = &BodyOf(manifold.getBody1());
+        const auto [a, b] = pairs.emplace_back(&BodyOf(manifold.getBody0()), &BodyOf(manifold.getBody1()));
+        const Vec3 towardsA = FromBullet(manifold.getContactPoint(0).m_normalWorldOnB);
+        if (a->motion == Body::Motion::Fixed && !a->collider->isTrigger) b->wall = towardsA;
+        if (b->motion == Body::Motion::Fixed && !b->collider->isTrigger) a->wall = -towardsA;
+    }
+    std::vector<Contact> found;
+    for (auto [a, b] : pairs) {
         if (a->serial > b->serial) std::swap(a, b);
         const bool isTrigger = a->collider->isTrigger || b->collider->isTrigger;
         if (!isTrigger) a->isPressed = b->isPressed = true;

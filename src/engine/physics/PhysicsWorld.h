@@ -23,8 +23,12 @@ struct Body {
     int layer = 0;
     LayerMask touches;
     Motion motion = Motion::Fixed;
+    /// Among its like it is pushed by `Jostle`, and not by Bullet.
+    bool isDisc = false;
     /// It leant on something solid in the last step.
     bool isPressed = false;
+    /// The way to the fixed body that it then touched; zero for none.
+    Vec3 wall{0};
 
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> bullet;
@@ -90,7 +94,8 @@ private:
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
     void Sync(Body& body);
     void Rebuild(Body& body);
-    std::vector<Contact> FindContacts();
+    /// Adds the pairs that Bullet has found to those given.
+    std::vector<Contact> FindContacts(std::vector<std::pair<Body*, Body*>> pairs);
     void Tell(const Contact& contact, void (ContactListener::*hook)(Collider&)) const;
     bool IsPresent(const Ref<Collider>& collider, uint64_t serial) const;
 
