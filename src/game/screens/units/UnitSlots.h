@@ -78,7 +78,6 @@ public:
     ItemUnitSlot() : OrganizationSlot(true) {}
 };
 
-/// Also shows an army's units in the map's tooltip.
 class ItemReserveUnitSlot final : public OrganizationSlot {
 public:
     ItemReserveUnitSlot() : OrganizationSlot(false) {}
