@@ -1,6 +1,7 @@
 #include "drive/CombatDriving.h"
 #include "engine/core/Time.h"
 #include "game/combat/CombatManager.h"
+#include "game/combat/CombatUnit.h"
 #include "game/map/MapObject.h"
 #include "game/map/ORVAFogOfWar.h"
 #include "game/player/GamePlayManager.h"
@@ -45,9 +46,11 @@ int CountOf(const IdCounts& counts) {
 }
 
 TEST_F(CombatPlaysTest, AWinCostsTheFallenAndTheCardsAndPaysExperienceAndTheChest) {
-    const auto chest = PlaceArmy("army_poachers");
+    const auto chest = PlaceArmy("army_goblins");
     const int squad = CountOf(Info().SquadUnits);
     Attack();
+    // The front rank comes worn out, so that some fall however the units are tuned.
+    for (const int i : {0, 1, 2}) CombatManager::Inst()->playInfo.playerUnits.at(i)->info.remainHealth = 1;
     Wait(3);
     while (!CardsInHand().empty()) {
         CastCard(driver, CardsInHand().front());
@@ -72,7 +75,7 @@ TEST_F(CombatPlaysTest, AWinCostsTheFallenAndTheCardsAndPaysExperienceAndTheChes
     EXPECT_EQ(CountOf(Info().Spellcards), 0);
     EXPECT_GT(Info().PlayerLord->Exp(), 0);
     EXPECT_GE(Info().Gold(), 180);
-    EXPECT_THAT(Info().PlayerLord->WonEnemyTroopIds, testing::Contains("army_poachers"));
+    EXPECT_THAT(Info().PlayerLord->WonEnemyTroopIds, testing::Contains("army_goblins"));
 }
 
 TEST_F(CombatPlaysTest, ALossAndARetreatCostNothingAndTheArmyStays) {
