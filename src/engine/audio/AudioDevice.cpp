@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/Sound.h"
@@ -17,6 +18,17 @@ int Level(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) 
 
 void Warn(const std::string& what) { Log::Warning("[Audio] " + what + ": " + SDL_GetError()); }
 
+/// Without a sound card ALSA prints a page of its own before our one warning.
+void QuietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    struct Quiet {
+        static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+    };
+    if (void* const setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)(&Quiet::Ignore);
+    }
+}
+
 }  // namespace
 
 AudioDevice::~AudioDevice() {
@@ -30,6 +42,7 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::Open() {
     if (open) return;
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Warn("Playing without sound");
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         Warn("Playing without sound");

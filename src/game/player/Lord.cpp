@@ -44,8 +44,15 @@ const LordLevelDataRow* Lord::LevelRow(int level) {
 }
 
 float Lord::GetPassiveSkillBonus(PassiveSkillType type) const {
-    const int level = ValueOr(GetMaxLevelPassiveSkills(), type);
-    return level > 0 ? TD::PassiveSkill(PlayInfo::GetPassiveSkill(type, level))->passiveFigure : 0;
+    int level = 0;
+    float figure = 0;
+    for (const std::string& id : PassiveSkillIds) {
+        const PassiveSkillDataRow* skill = TD::PassiveSkill(id);
+        if (!skill || skill->passiveSkillType != type || skill->passiveSkillLevel <= level) continue;
+        level = skill->passiveSkillLevel;
+        figure = skill->passiveFigure;
+    }
+    return figure;
 }
 
 OrderedMap<PassiveSkillType, int> Lord::GetMaxLevelPassiveSkills() const {

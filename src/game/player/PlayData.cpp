@@ -1,5 +1,7 @@
 #include "game/player/PlayData.h"
 
+#include <set>
+
 #include "game/framework/NDebug.h"
 #include "game/tables/TD.h"
 
@@ -195,6 +197,11 @@ void Mend(PlayData& data) {
     Mend(data.DomainObjects);
     Mend(data.DomainTents);
     Mend(*data.PlayerLord);
+
+    // An index names one team, and the selection names each team at most once.
+    std::set<int> indices;
+    std::erase_if(data.unitTeams, [&](const auto& team) { return !indices.insert(team->TeamIndex).second; });
+    std::erase_if(data.selectedTeams, [&](int index) { return indices.erase(index) == 0; });
     for (const auto& team : data.unitTeams) Mend(*team);
 }
 

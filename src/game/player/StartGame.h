@@ -2,7 +2,7 @@
 
 namespace hexfief {
 
-/// Starts the game in a running app: the start-up hook, then the launcher scene.
+/// Starts the game in a running app, with the launcher scene.
 void StartGame();
 
 }  // namespace hexfief

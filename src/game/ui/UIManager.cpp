@@ -80,16 +80,14 @@ void UIManager::TestScreenFx(ScreenFxType type) { Open("PopupScreenFx", {type});
 std::vector<Ref<NPanel>> UIManager::OpenPanels() { return Exists() ? Inst()->Stack() : Panels(); }
 
 Ref<NPanel> UIManager::GetExistPanel(std::string_view panelName) {
-    for (const auto panel : OpenPanels() | std::views::reverse) {
+    if (!Exists()) return {};
+    for (const auto panel : Inst()->Stack() | std::views::reverse) {
         if (NameOf(panel) == panelName) return panel;
     }
     return {};
 }
 
-Ref<NPanel> UIManager::TopPanel() {
-    const Panels panels = OpenPanels();
-    return panels.empty() ? nullptr : panels.back();
-}
+Ref<NPanel> UIManager::TopPanel() { return !Exists() || Inst()->Stack().empty() ? nullptr : Inst()->Stack().back(); }
 
 Ref<NPanel> UIManager::GetPrevPanel() {
     const Panels panels = OpenPanels();
@@ -157,7 +155,7 @@ void UIManager::Remove(Ref<NPanel> panel) {
 
 void UIManager::SetTopActive(bool active) {
     // A toast hides nothing and comes and goes by itself, so it stands in for nobody.
-    for (const auto panel : Panels(Stack()) | std::views::reverse) {
+    for (const auto panel : Stack() | std::views::reverse) {
         if (NameOf(panel) != kToast) return panel->Object().SetActive(active);
     }
 }

@@ -1,8 +1,11 @@
+#include <SDL2/SDL.h>
+
 #include <csignal>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/Button.h"
 #include "support/AppTest.h"
 
@@ -40,7 +43,10 @@ private:
     void OnUpdate() override {
         constexpr double kPatience = 10;
         if (Global<Input>().Released()) click = Global<Input>().Position();
-        if (click || Time::UnscaledNow() > kPatience) std::raise(SIGTERM);
+        if (!click && Time::UnscaledNow() < kPatience) return;
+        // Only once: a second signal would stay pending, and close the next window of this process.
+        SetEnabled(false);
+        std::raise(SIGTERM);
     }
 };
 
@@ -68,6 +74,74 @@ TEST_F(WindowTest, ARealWindowTakesAResizeAndAClickAndQuitsOnASignal) {
     EXPECT_EQ(Vec2i(witness->click.value_or(Vec2(0))), Vec2i(200, 499));
     EXPECT_EQ(clicks, 1);
     app.reset();
+}
+
+/// Has its window minimised and restored, and then puts a finger down, turns the wheel and holds a key.
+class DeviceWitness final : public Component {
+public:
+    std::vector<std::string> seen;
+
+private:
+    static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+    void OnStart() override { Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}}); }
+
+    void OnPause(bool paused) override {
+        seen.emplace_back(paused ? "pause" : "resume");
+        if (paused) return Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
+        Push({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.25f, .y = 0.25f}});
+        Push({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 2}});
+        Push({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_UP}}});
+    }
+
+    void OnUpdate() override {
+        const Input& input = Global<Input>();
+        if (seen.size() == 1) seen.emplace_back("a frame while minimised");
+        if (input.Pressed()) seen.push_back(fmt::format("finger {} {}", input.Position().x, input.Position().y));
+        if (input.Wheel() != 0) seen.push_back(fmt::format("wheel {}", input.Wheel()));
+        if (input.Pressed(Key::Up)) seen.emplace_back("key");
+        if (input.Held(Key::Up) || Time::UnscaledNow() > 10) Push({.type = SDL_QUIT});
+    }
+};
+
+TEST_F(WindowTest, MinimisingPausesAndFingersTheWheelAndKeysArrive) {
+    const VirtualDisplay display;
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    options.headless = false;
+    options.size = {800, 400};
+    RestartApp();
+    Global<Window>().PumpEvents();
+    const auto witness = GameObject::Create("Witness")->Add<DeviceWitness>();
+    app->Run();
+    EXPECT_THAT(witness->seen, testing::ElementsAre("pause", "resume", "finger 200 300", "wheel 2", "key"));
+    app.reset();
+}
+
+TEST_F(WindowTest, TheProgramRefusesABadStartInOneLine) {
+    const VirtualDisplay display;
+    const TempFolder spare;
+    const std::string inSpare = "--data-dir " + (spare.Path() / "data").string();
+    const struct {
+        std::string environment, flags, reason;
+    } starts[] = {
+        {"", "--loud", "--loud"},
+        {"", "--data-dir /proc/nowhere", "cannot write to the data folder"},
+        {"", "--data-dir " + options.dataDir.string(), "another copy of the game"},
+        {"-u DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=x11", inSpare, "No display"},
+        {"LIBGL_ALWAYS_SOFTWARE=1 MESA_GLES_VERSION_OVERRIDE=3.0", inSpare, "OpenGL ES 3.1 is not available"},
+    };
+    for (const auto& [environment, flags, reason] : starts) {
+        const FilePath output = spare.Path() / "output";
+        // The graphics driver keeps what it allocated for a context that it refused.
+        const std::string command =
+            fmt::format("timeout 60 env {} ASAN_OPTIONS=detect_leaks=0 '{}' {} >{} 2>&1", environment,
+                        (ProgramFolder() / "hexfief").string(), flags, output.string());
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1) << command;
+        EXPECT_THAT(*ReadFile(output), testing::MatchesRegex("hexfief: [^\n]*" + reason + "[^\n]*\n"));
+    }
+
+    options.contentDir = spare.Path();
+    EXPECT_THAT([&] { RestartApp(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("no game content")));
 }
 
 }  // namespace

@@ -92,6 +92,40 @@ TEST_F(ExtrasTest, AContainerSharesOneLoadAndAReleaseAnswersWithNothing) {
     EXPECT_FALSE(container.IsValid());
 }
 
+TEST_F(ExtrasTest, ALoadOutlivesTheSequenceThatBeganItAndCanBeHandedToASharedHolder) {
+    const auto container = std::make_shared<AsyncOperationHandleContainer<Sprite>>();
+    CoroutineExntensions::RunCoroutine(container->LoadAsync("icon_gold")).Stop();
+    Step(2);
+    EXPECT_FALSE(container->IsLoadPending());
+
+    ReferedSingletonAsset<Sprite> holder;
+    holder.Address = "icon_gold";
+    holder.SetOperationHandle(container);
+    holder.Load({});
+    EXPECT_EQ(holder.GetAsset()->name, "icon_gold");
+    holder.Address = "icon_wood";
+    holder.Load({});
+    Step(2);
+    EXPECT_EQ(holder.GetAsset()->name, "icon_wood");
+}
+
+TEST_F(ExtrasTest, TextsLoadAsStringsOrAsBytes) {
+    using namespace AddressableResource;
+    using testing::Eq;
+    Assets::Put(kTextKind, "Greeting", "Hail");
+    Assets::Put(kTextKind, "Blank", "");
+    std::vector<std::optional<std::string>> texts;
+    const auto note = [&](std::optional<std::string> text) { texts.push_back(text); };
+    for (const char* path : {"Greeting", "Blank", "Absent"}) {
+        CoroutineExntensions::RunCoroutine(LoadTextStringAsync(path, true, note));
+        CoroutineExntensions::RunCoroutine(LoadTextBytesAsync(path, false, note));
+    }
+    Step(2);
+    EXPECT_THAT(texts, ElementsAre("Hail", "Hail", "", Eq(std::nullopt), Eq(std::nullopt), Eq(std::nullopt)));
+    EXPECT_TRUE(TakeError("Not Exist Asset Address Succeeded: Absent"));
+    EXPECT_EQ(LoadTextBytesWaitCompletion("Greeting"), "Hail");
+}
+
 TEST_F(ExtrasTest, TemplatesAndSpritesAreLoadedAheadAndReleased) {
     AddContent("{name: Sign, active: false, components: {Label: }}");
     PreloadPrefab preload;

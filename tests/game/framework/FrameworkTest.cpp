@@ -166,6 +166,10 @@ TEST_F(FrameworkTest, TheTypewriterRunsWhileTimeIsFrozenAndGivesWayToASetText) {
     typing.Kill();
     label->SetText("Whole");
     EXPECT_EQ(label->visibleCharacters, -1);
+
+    DoTextExtension(label, "<b>word</b>", 1, 0, true, true);
+    Step(30);
+    EXPECT_THAT(label->Text(), testing::MatchesRegex("<b>wo[A-Z][A-Z]"));
 }
 
 TEST_F(FrameworkTest, GainEffectsAreReusedAndOutliveTheirOwnersLoss) {

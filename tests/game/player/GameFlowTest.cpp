@@ -1,4 +1,6 @@
 #include "engine/input/Input.h"
+#include "game/combat/CombatManager.h"
+#include "game/framework/ORVAExtension.h"
 #include "game/framework/SoundManager.h"
 #include "game/map/TileUI.h"
 #include "game/player/GameManager.h"
@@ -75,18 +77,50 @@ TEST_F(GameFlowTest, DayAndNightTakeTurns) {
     EXPECT_EQ(flow()->dayTime, DayTimeType::Day);
 }
 
+class EndlessDayTest : public GameFlowTest {
+    void PrepareContent() override { SetConfig("day_night_cycle", "0"); }
+};
+
+TEST_F(EndlessDayTest, ACycleOfZeroStopsTheClock) {
+    Step(3);
+    EXPECT_EQ(flow()->dayTime, DayTimeType::Day);
+    EXPECT_EQ(flow()->DayTimer(), 0);
+}
+
+TEST_F(GameFlowTest, ASceneIsAddedBehindTheLoadingPopupWhichLingersTenFrames) {
+    AddScene("name: Annex");
+    EventLog log;
+    flow()->LoadSceneAsync("Annex");
+    ASSERT_TRUE(StepUntil([] { return Scenes::IsLoaded("Annex"); }));
+    EXPECT_THAT(log.Take(), testing::Contains(GameEvent::LoadingProgress));
+    Step(10);
+    EXPECT_TRUE(UIManager::IsOpened("PopupLoading"));
+    Step(2);
+    EXPECT_FALSE(UIManager::IsOpened("PopupLoading"));
+}
+
+TEST_F(GameFlowTest, APauseAlsoSavesTheBuildings) {
+    ORVAExtension::Save("BuildTiles", Json::object());
+    driver.Pause();
+    EXPECT_FALSE(ORVAExtension::LoadJson("BuildTiles").empty());
+}
+
 TEST_F(GameFlowTest, TheDebugConsoleActsOnTheGame) {
     const int gold = Info().Gold();
     StaminaManager::Inst()->SetStamina(0);
+    EditRow<QuestDataRow>("12").questType = QuestType::Guide;
     driver.TapUi("DebugConsole/Open");
     Wait(0.5f);
-    for (const char* button : {"Gold", "AddAllCard", "AddSingleCard", "RefillStamina", "Day", "x5"}) {
+    for (const char* button :
+         {"Gold", "AddAllCard", "AddSingleCard", "RefillCardOn", "CompleteBossQuest", "RefillStamina", "Day", "x5"}) {
         driver.TapUi(Format("Sheet/{0}", button));
     }
     EXPECT_EQ(Info().Gold(), gold + 10000);
     EXPECT_EQ(TotalCount(Info().Spellcards), std::ssize(TD::SpellCards()) + 1);
     EXPECT_EQ(StaminaManager::Inst()->Stamina(), StaminaManager::Inst()->MaxStamina());
     EXPECT_EQ(flow()->dayTime, DayTimeType::Night);
+    EXPECT_TRUE(CombatManager::Inst()->isRefillCard);
+    EXPECT_THAT(Info().ClearedQuests(), testing::ElementsAre("12"));
     EXPECT_EQ(Time::Scale(), 5);
 }
 

@@ -163,7 +163,10 @@ TEST_F(PlayInfoTest, APoorRecordLoadsAsFarAsItCan) {
     EXPECT_THAT(info->DomainTents, ElementsAre(Pair(0, "domain_1"), Pair(1, "domain_1")));
 
     LoadRecord(R"({"Gold": -3, "Wood": 1e30, "Heroes": {"nobody": 1}, "PlayerLord": {"Level": 9999},
-                   "UnitTeams": [{"HeroIds": ["nobody"], "UnitId": "nothing", "UnitCount": 5}]})");
+                   "UnitTeams": [{"HeroIds": ["nobody"], "UnitId": "nothing", "UnitCount": 5}, {}],
+                   "SelectedTeams": [3, 0, 0]})");
+    EXPECT_EQ(info->UnitTeams().size(), 1u);
+    EXPECT_THAT(info->SelectedTeams(), ElementsAre(0));
     EXPECT_EQ(info->Gold(), 0);
     EXPECT_EQ(info->Wood(), INT_MAX);
     EXPECT_THAT(info->Heroes(), IsEmpty());

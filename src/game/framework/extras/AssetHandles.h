@@ -33,9 +33,14 @@ public:
         handle = std::move(loadHandle);
     }
 
+    /// Joins those who wait for the load under way, or else for the next.
+    void SetOnPendedAction(OnEnd onAction) {
+        if (onAction) onPended.push_back(std::move(onAction));
+    }
+
     void Load(std::string address, OnEnd onEnd) { CoroutineExntensions::RunCoroutine(LoadAsync(address, onEnd)); }
 
-    /// Loads `Address`; `address` stands in only when that is empty.
+    /// Loads `Address`; `address` stands in only when that is empty. The load goes on if this sequence is stopped.
     Sequence LoadAsync(std::string address, OnEnd onEnd = {}) {
         if (Address.empty()) Address = address;
         if (isPended && !address.empty() && address != Address) {
@@ -43,7 +48,7 @@ public:
             if (onEnd) onEnd({});
             co_return;
         }
-        if (onEnd) onPended.push_back(onEnd);
+        SetOnPendedAction(onEnd);
         if (std::exchange(isPended, true)) co_return;
 
         const auto keep = WhileAlive(this, [this, load = ++loads](Loaded<T> asset, LoadHandle loadHandle) {
@@ -51,7 +56,8 @@ public:
             Adopt(Address, asset, loadHandle);
             Finish(asset);
         });
-        co_await AddressableResource::LoadAssetAsync<T>(Address, AddressableResource::OnLoadedWithHandle<T>(keep));
+        co_await CoroutineExntensions::RunCoroutine(
+            AddressableResource::LoadAssetAsync<T>(Address, AddressableResource::OnLoadedWithHandle<T>(keep)));
     }
 
     /// Those who wait for a load are given nothing, and that load is forgotten.
@@ -113,39 +119,49 @@ public:
 template <class T>
 class ReferedSingletonAsset final : public IAsyncAddressableHandle {
 public:
-    using OnEnd = AsyncOperationHandleContainer<T>::OnEnd;
+    using Container = AsyncOperationHandleContainer<T>;
+    using OnEnd = Container::OnEnd;
 
-    bool IsValid() const override { return container.IsValid(); }
-    Loaded<T> GetAsset() const { return container.Asset; }
-    void Release() override { container.Release(); }
+    bool IsValid() const override { return container->IsValid(); }
+    Loaded<T> GetAsset() const { return container->Asset; }
+    void Release() override { container->Release(); }
+
+    /// Takes over a container of `T`; anything else leaves this holder empty.
+    void SetOperationHandle(const std::shared_ptr<IAsyncAddressableHandle>& asyncObj) {
+        container = std::dynamic_pointer_cast<Container>(asyncObj);
+        if (!container) container = std::make_shared<Container>();
+    }
 
     void Load(OnEnd onEnd) { CoroutineExntensions::RunCoroutine(LoadAsync(onEnd)); }
 
     /// The image is hidden while the asset loads, and stays so when none arrives.
     void Load(Ref<Image> targetImg, OnEnd onEnd) {
-        if (IsLoaded()) return onEnd(GetAsset());
+        if (IsLoaded()) return Load(std::move(onEnd));
         targetImg->SetEnabled(false);
         Load([=](Loaded<T> asset) {
             if (asset && targetImg) targetImg->SetEnabled(true);
-            onEnd(asset);
+            if (onEnd) onEnd(asset);
         });
     }
 
     Sequence LoadAsync(OnEnd onEnd) {
-        if (IsLoaded()) co_return onEnd(GetAsset());
-        if (!container.IsLoadPending()) {
-            container.Release();
-            container.Address = Address;
+        if (IsLoaded()) {
+            if (onEnd) onEnd(GetAsset());
+            co_return;
         }
-        co_await container.LoadAsync({}, onEnd);
+        if (!container->IsLoadPending()) {
+            container->Release();
+            container->Address = Address;
+        }
+        co_await container->LoadAsync({}, onEnd);
     }
 
     std::string Address;
 
 private:
-    bool IsLoaded() const { return IsValid() && container.Address == Address; }
+    bool IsLoaded() const { return IsValid() && container->Address == Address; }
 
-    AsyncOperationHandleContainer<T> container;
+    std::shared_ptr<Container> container = std::make_shared<Container>();
 };
 
 /// Base of a data asset that is loaded once and then reached through `Inst`. Its address is `T::kAddress`, or else the

@@ -11,6 +11,7 @@ Sequence DeliverWhenDone(Ref<AtlasSpriteInfo> info, OnSprite onLoaded) {
 }  // namespace
 
 void PreloadPrefab::LoadAsync(Action onFinished) {
+    if (!onFinished) onFinished = [] {};
     if (!prefabRefer) {
         NDebug::LogError("Asset is null " + AssetName);
         return onFinished();
@@ -29,6 +30,7 @@ Ref<GameObject> PreloadPrefab::Instantiate(Ref<GameObject> transRoot) const {
 }
 
 void AtlasSpriteRefer::LoadAsync(OnSprite onLoaded) {
+    if (!onLoaded) onLoaded = [](auto) {};
     if (atlasAsset.empty() || spriteName.empty()) loadDone = true;
     if (loadDone) return onLoaded(loadedSprite);
     atlas.Load(atlasAsset, [this, onLoaded](Loaded<SpriteAtlas> loaded) {
