@@ -1,0 +1,52 @@
+#include "game/map/MapObject.h"
+#include "game/quest/QuestManager.h"
+#include "game/tables/TD.h"
+#include "support/MapTest.h"
+
+namespace hexfief {
+namespace {
+
+/// The shipped quests against the shipped maps, on the stage of that number.
+class StoryTest : public MapTest, public testing::WithParamInterface<int> {
+protected:
+    void PreparePlayer(PlayInfo& info) override { info.SetStage(GetParam()); }
+
+    /// The guide quests that are played on this stage.
+    RowList<QuestDataRow> Chapter() const {
+        RowList<QuestDataRow> chapter;
+        int stage = 1;
+        for (const QuestDataRow* quest : QuestManager::QuestDataRows()) {
+            if (quest->questType == QuestType::Guide && stage == GetParam()) chapter.push_back(quest);
+            stage += quest->Result(1, 1).type == QuestResultType::StageClear;
+        }
+        return chapter;
+    }
+};
+
+TEST_P(StoryTest, TheGuidePointsAtEveryFieldAndAtTheTroopsThatItNames) {
+    std::set<int> fields;
+    for (const QuestDataRow* quest : Chapter()) {
+        SCOPED_TRACE("quest " + quest->id);
+        const auto [type, figure] = quest->Condition(0);
+        const bool isField = type == QuestConditionType::OwnDomainCountOver;
+        if (!isField && type != QuestConditionType::BattleVictorySquad) continue;
+        const Vec3i cell(quest->cellPosX.at(0), quest->cellPosY.at(0), 0);
+        if (isField) {
+            fields.insert(std::stoi(figure));
+            EXPECT_EQ(cell, Map().enemy_main_cellPos.at(std::stoi(figure)));
+            continue;
+        }
+        const auto shown = Map().GetMapObjectAtPos(cell);
+        ASSERT_TRUE(shown);
+        if (shown->Data().type != MapObjectType::Portal) EXPECT_EQ(shown->StrMonsterId(), figure);
+        const auto isTroop = [&](const auto& object) { return object->StrMonsterId() == figure; };
+        EXPECT_EQ(std::ranges::count_if(Map().Object().GetAllInChildren<MapObject>(), isTroop), 1);
+    }
+    const int firstField = TD::Stage("Stage" + std::to_string(GetParam()))->defaultFieldIdx + 1;
+    EXPECT_EQ(std::ssize(fields), std::ssize(Map().enemy_main_cellPos) - firstField);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StoryTest, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace hexfief
