@@ -1,4 +1,5 @@
 #include "game/map/MapObject.h"
+#include "game/player/GameManager.h"
 #include "game/quest/QuestManager.h"
 #include "game/tables/TD.h"
 #include "support/MapTest.h"
@@ -9,7 +10,7 @@ namespace {
 /// The shipped quests against the shipped maps, on the stage of that number.
 class StoryTest : public MapTest, public testing::WithParamInterface<int> {
 protected:
-    void PreparePlayer(PlayInfo& info) override { info.SetStage(GetParam()); }
+    StoryTest() { quiet = false; }
 
     /// The guide quests that are played on this stage.
     RowList<QuestDataRow> Chapter() const {
@@ -24,6 +25,11 @@ protected:
 };
 
 TEST_P(StoryTest, TheGuidePointsAtEveryFieldAndAtTheTroopsThatItNames) {
+    if (GetParam() > 1) {
+        QuestManager::Inst()->ClearStage(*TD::Stage("Stage" + std::to_string(GetParam())));
+        ASSERT_TRUE(StepUntil([] { return !GameManager::Inst()->isStageChanged; }, 30));
+        UntilMapReady();
+    }
     std::set<int> fields;
     for (const QuestDataRow* quest : Chapter()) {
         SCOPED_TRACE("quest " + quest->id);
