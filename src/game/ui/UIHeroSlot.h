@@ -17,6 +17,7 @@ public:
     void SetHero_Empty() { Object().SetActive(false); }
     /// A maximum of 0 or less empties the bar.
     void SetHp_Field(float curHp, float maxHp) { FillHPBar(maxHp > 0 ? curHp / maxHp : 0); }
+    void SetHp_Battle(const auto& unit) { SetHp_Field(unit.CurHealth, unit.MaxHealth); }
     void FillHPBar(float ratio) { hpBar->SetFillAmount(ratio); }
     void SetOnClickAction(Action action) { onClick = std::move(action); }
     void SetHeroUnit(Ref<HeroUnit> unit) { heroUnit = unit; }
