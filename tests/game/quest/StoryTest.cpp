@@ -54,5 +54,33 @@ TEST_P(StoryTest, TheGuidePointsAtEveryFieldAndAtTheTroopsThatItNames) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, StoryTest, testing::Values(1, 2, 3));
 
+class GuideChainTest : public MapTest {
+protected:
+    GuideChainTest() { quiet = false; }
+};
+
+TEST_F(GuideChainTest, LeadsToTheEndingWhetherTheOpeningFieldWasWonOrLost) {
+    for (const bool wasLost : {true, false}) {
+        Info().ClearedQuests().clear();
+        Info().Heroes().clear();
+        Info().SetClearFieldIdx(wasLost ? -1 : 0);
+        const QuestDataRow* last = nullptr;
+        while (true) {
+            const auto* quest = LocalDb::GetData<QuestDataRow>(QuestManager::Inst()->GetAvailableQuest());
+            if (quest->questType != QuestType::Guide) break;
+            if (const auto [type, figure] = quest->Condition(0); type == QuestConditionType::OwnDomainCountOver) {
+                EXPECT_EQ(std::stoi(figure), Info().ClearFieldIdx() + 1) << "quest " << quest->id;
+                Info().SetClearFieldIdx(std::stoi(figure));
+            }
+            if (quest->Result(1, 1).type == QuestResultType::StageClear) Info().SetClearFieldIdx(0);
+            if (const auto hero = QuestManager::GetQuestHeroId(*quest); !hero.empty()) Info().AddHero(hero, 1);
+            Info().ClearedQuests().push_back(quest->id);
+            last = quest;
+        }
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->Result(1, 1).figure, "Stage4");
+    }
+}
+
 }  // namespace
 }  // namespace hexfief

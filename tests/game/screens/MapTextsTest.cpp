@@ -1,5 +1,6 @@
 #include "game/screens/map/MapToasts.h"
 #include "game/tables/VrbDataUtil.h"
+#include "game/ui/TypedSpeech.h"
 #include "support/MapTest.h"
 
 namespace hexfief {
@@ -69,6 +70,22 @@ TEST_P(MapTextsTest, Fit) {
         lord->PassiveSkillIds = {skill->id};
         ExpectFit("PopupLevelUp", {lord, lord, skill->id});
         ExpectFit("PopupLordInfo", {});
+    }
+}
+
+TEST_P(MapTextsTest, EveryQuestDialogFits) {
+    for (const QuestDataRow& shipped : shippedQuests) {
+        if (shipped.questStartNpcImage.empty()) continue;
+        const QuestDataRow* quest = &(EditRow<QuestDataRow>(shipped.id) = shipped);
+        const auto speech = UIManager::Open("PopupQuest", {quest, false})->Object().GetInChildren<TypedSpeech>();
+        for (const auto line : {VrbDataUtil::QuestStartNpcText, VrbDataUtil::QuestAnswer1End,
+                                VrbDataUtil::QuestAnswer2End, VrbDataUtil::QuestAnswer3End}) {
+            speech->SetDialog(line(quest));
+            speech->Press();
+            ExpectFit();
+        }
+        UIManager::Close("PopupQuest");
+        Step();
     }
 }
 
