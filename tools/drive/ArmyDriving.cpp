@@ -5,18 +5,12 @@
 #include "engine/ui/Slider.h"
 #include "game/player/Formulas.h"
 #include "game/player/PlayInfo.h"
+#include "game/screens/heroes/ItemHero.h"
 #include "game/tables/TD.h"
 #include "game/tables/VrbDataUtil.h"
 
 namespace hexfief {
 namespace {
-
-/// Also waits for the panel to choose its first item.
-void OpenBy(Driver& driver, const std::string& button, const std::string& panel) {
-    driver.TapUi(button);
-    driver.UntilPanel(panel, 2);
-    driver.Step(2);
-}
 
 std::string OnCard(int position, std::string_view button) {
     return Format("PopupUnitFormation/ItemTeamSlot{0}/{1}", position, button);
@@ -34,17 +28,17 @@ int ChooseCount(Driver& driver, int wanted) {
     return int(slider->GetValue());
 }
 
-const HeroDataRow* IdleHero() {
-    const auto info = PlayInfo::Inst();
-    for (const auto& [id, level] : info->Heroes()) {
-        if (!info->IsHeroAssigned(id) && !info->IsHeroDispatched(id)) return TD::Hero(id);
+/// The strongest who is in no team; empty for none.
+std::string IdleHero() {
+    for (const std::string& id : HeroesByPower()) {
+        if (!PlayInfo::Inst()->IsHeroAssigned(id)) return id;
     }
-    return nullptr;
+    return {};
 }
 
-void AddHero(Driver& driver, int position, const HeroDataRow* hero) {
-    OpenBy(driver, OnCard(position, "AddHero0"), "PopupSelectHero");
-    driver.TapUi(VrbDataUtil::Name(hero));
+void AddHero(Driver& driver, int position, const UnitTeam& team) {
+    driver.OpenBy(OnCard(position, Format("AddHero{0}", int(team.HeroIds.size()))), "PopupSelectHero");
+    TapHero(driver, IdleHero());
     driver.TapUi("PopupSelectHero/Select");
 }
 
@@ -58,15 +52,30 @@ void AddBestSoldiers(Driver& driver, int position, const UnitTeam& team) {
     }
     const auto best = std::ranges::max_element(powers);
     if (best == powers.end() || *best == 0) return;
-    OpenBy(driver, OnCard(position, "AddSoldiers"), "PopupSelectUnit");
+    driver.OpenBy(OnCard(position, "AddSoldiers"), "PopupSelectUnit");
     driver.TapUi(Format("PopupSelectUnit/ItemUnit{0}", int(best - powers.begin())));
     driver.TapUi("PopupSelectUnit/Select");
 }
 
 }  // namespace
 
+std::vector<std::string> HeroesByPower() {
+    std::vector<std::string> ids;
+    for (const auto& [id, level] : PlayInfo::Inst()->Heroes()) ids.push_back(id);
+    std::ranges::stable_sort(ids, std::greater(),
+                             [](const std::string& id) { return ORVAExtension::GetTeamPower({.HeroIds = {id}}); });
+    return ids;
+}
+
+void TapHero(Driver& driver, const std::string& heroId) {
+    for (const Ref<GameObject>& name : FindShown(VrbDataUtil::Name(TD::Hero(heroId)))) {
+        if (name->GetInParent<ItemHero>()) return driver.TapUi(name);
+    }
+    throw DriveError(heroId + " is not in the list");
+}
+
 int OrderSoldiers(Driver& driver, int count, int offer) {
-    OpenBy(driver, "PanelMapPlay/Train", "PopupMfgSoldiers");
+    driver.OpenBy("PanelMapPlay/Train", "PopupMfgSoldiers");
     const auto item = Driver::Find(Format("ItemMfgUnitType{0}", offer));
     if (item) driver.TapUi(item);
     if (!item || !Driver::Find("PopupMfgSoldiers/Produce")->Get<Button>()->IsInteractable()) {
@@ -78,26 +87,32 @@ int OrderSoldiers(Driver& driver, int count, int offer) {
     return ordered;
 }
 
-void FormTeams(Driver& driver) {
-    OpenBy(driver, "PanelMapPlay/Teams", "PopupUnitFormation");
+void FormTeams(Driver& driver, int heroesPerTeam) {
+    driver.OpenBy("PanelMapPlay/Teams", "PopupUnitFormation");
     const auto& teams = PlayInfo::Inst()->UnitTeams();
     for (int position = 0; position < TD::Config_Int(TD::ID_max_squad_formation); ++position) {
         if (position == std::ssize(teams)) {
-            if (!IdleHero()) break;
+            if (IdleHero().empty()) break;
             driver.TapUi("ItemTeamSlotEmpty/AddTeam");
         }
         const UnitTeam& team = *teams.at(position);
-        if (team.HeroIds.empty() && IdleHero()) AddHero(driver, position, IdleHero());
+        while (std::ssize(team.HeroIds) < heroesPerTeam && !IdleHero().empty()) AddHero(driver, position, team);
         if (team.UnitCount > 0) driver.TapUi(OnCard(position, "RemoveSoldiers"));
         AddBestSoldiers(driver, position, team);
     }
     driver.TapUi("PopupUnitFormation/Ok");
 }
 
+void DissolveTeams(Driver& driver) {
+    driver.OpenBy("PanelMapPlay/Teams", "PopupUnitFormation");
+    for (size_t left = PlayInfo::Inst()->UnitTeams().size(); left > 0; --left) driver.TapUi(OnCard(0, "RemoveTeam"));
+    driver.TapUi("PopupUnitFormation/Ok");
+}
+
 bool AttackCell(Driver& driver, Vec3i cell) {
     TapCell(driver, cell);
-    OpenBy(driver, "Info/Attack", "PopupEnemyBuildingInfo");
-    OpenBy(driver, "PopupEnemyBuildingInfo/Attack", "PopupUnitFormation");
+    driver.OpenBy("Info/Attack", "PopupEnemyBuildingInfo");
+    driver.OpenBy("PopupEnemyBuildingInfo/Attack", "PopupUnitFormation");
 
     const auto info = PlayInfo::Inst();
     std::multimap<int, int, std::greater<>> positionsByPower;
@@ -110,7 +125,7 @@ bool AttackCell(Driver& driver, Vec3i cell) {
         driver.TapUi("PopupUnitFormation/Close");
         return false;
     }
-    OpenBy(driver, "PopupUnitFormation/Ok", "PopupCommon");
+    driver.OpenBy("PopupUnitFormation/Ok", "PopupCommon");
     driver.TapUi("PopupCommon/Button1");
     return true;
 }

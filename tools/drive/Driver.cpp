@@ -18,7 +18,11 @@ int FramesIn(float seconds) { return RoundToInt(seconds / App::kFrameSeconds); }
 }  // namespace
 
 void Driver::Step(int count) {
-    for (int frame = 0; frame < count && !paused; ++frame, ++frames) app->Frame(App::kFrameSeconds, drawsFrames);
+    for (int frame = 0; frame < count && !paused; ++frame) {
+        app->Frame(App::kFrameSeconds, drawsFrames);
+        ++frames;
+        if (afterFrame) afterFrame();
+    }
 }
 
 void Driver::Wait(float seconds) { Step(FramesIn(seconds)); }
@@ -123,12 +127,19 @@ Vec2 Driver::PointOf(Ref<GameObject> object) {
 void Driver::TapUi(std::string_view query) { TapUi(Require(query)); }
 
 void Driver::TapUi(Ref<GameObject> object) {
+    Wait(secondsToThink);
     const Vec2 point = PointOf(object);
     if (!IsReachable(*object)) {
         const Ref<GameObject> hit = Global<Ui>().HitTest(point);
         throw DriveError(Format("a tap on {0} would reach {1}", UiPathOf(*object), hit ? UiPathOf(*hit) : "no widget"));
     }
     Tap(point);
+}
+
+void Driver::OpenBy(std::string_view button, const std::string& panel) {
+    TapUi(button);
+    UntilPanel(panel, 2);
+    Step(2);
 }
 
 std::string Driver::TextOf(std::string_view query) {

@@ -45,6 +45,8 @@ public:
     /// Taps it there. Throws when something lies over it.
     void TapUi(std::string_view query);
     void TapUi(Ref<GameObject> object);
+    /// Taps the button, and waits until the panel has opened and chosen its first item.
+    void OpenBy(std::string_view button, const std::string& panel);
     /// The text of the first label in it, without tags. Throws when none is shown.
     static std::string TextOf(std::string_view query);
     /// Whether a visible label holds that text.
@@ -64,6 +66,10 @@ public:
     Action start;
     /// Whether every frame is drawn, and not only screenshots.
     bool drawsFrames = false;
+    /// Runs between frames. What it throws ends the step under way.
+    Action afterFrame;
+    /// How long it looks before each `TapUi`, as a person would.
+    float secondsToThink = 0;
 
 private:
     static Ref<GameObject> Require(std::string_view query);

@@ -4,9 +4,27 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "game/map/TileClickHandler.h"
+#include "game/map/TileUI.h"
 #include "game/map/TilemapManager.h"
 
 namespace hexfief {
+namespace {
+
+/// A point of the cell that no badge or building covers, or else its middle.
+Vec2 AimAt(const TilemapManager& map, Vec3i cell) {
+    constexpr Vec3 kOffsets[] = {{0, 0, 0}, {0, 0, 0.7f}, {0, 0, -0.7f}, {0.7f, 0, 0}, {-0.7f, 0, 0}};
+    const auto pointAt = [&](Vec3 offset) {
+        return Vec2(Camera::Main()->WorldToScreenPoint(map.CellToGround(cell) + offset));
+    };
+    const auto clear = std::ranges::find_if(kOffsets, [&](Vec3 offset) {
+        const auto hit = TileClickHandler::Pick(pointAt(offset));
+        return hit && map.WorldToCell(hit->point) == cell && !hit->collider->Object().GetInParent<TileUI>();
+    });
+    return pointAt(clear != std::end(kOffsets) ? *clear : kOffsets[0]);
+}
+
+}  // namespace
 
 Vec2 PointOfCell(Driver& driver, Vec3i cell) {
     constexpr int kMostDrags = 40;
@@ -16,7 +34,7 @@ Vec2 PointOfCell(Driver& driver, Vec3i cell) {
     for (int drags = 0; drags < kMostDrags; ++drags) {
         const auto map = TilemapManager::Inst();
         if (!map || !map->IsActiveAndEnabled() || !Camera::Main()) throw DriveError("no map is shown");
-        const Vec2 point(Camera::Main()->WorldToScreenPoint(map->CellToGround(cell)));
+        const Vec2 point = AimAt(*map, cell);
         if (Rect{screen * 0.1f, screen * 0.9f}.Contains(point) && isFree(point)) return point;
 
         // The press that begins a drag also drops the selection, whose button may be what is in the way.

@@ -3,6 +3,7 @@
 #include "drive/CombatDriving.h"
 #include "drive/FieldDriving.h"
 #include "drive/MapDriving.h"
+#include "drive/PlayerState.h"
 #include "engine/core/Format.h"
 #include "engine/platform/Screen.h"
 #include "game/ui/UIManager.h"
@@ -76,6 +77,7 @@ constexpr Step kSteps[] = {
     {"restart", "", [](const Turn& t) { t.driver.Restart(); }},
     {"screenshot", "FILE", [](const Turn& t) { t.driver.Screenshot(t.arguments.Rest()); }},
     {"ui", "", PrintUi},
+    {"state", "", [](const Turn& t) { t.out << PlayerState().dump() << '\n'; }},
 };
 
 void PlayLine(Driver& driver, const std::string& line, std::ostream& out) {

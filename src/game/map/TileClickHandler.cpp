@@ -27,15 +27,15 @@ bool IsMapShown() {
     return map && map->IsActiveAndEnabled() && MapCameraManager::Exists();
 }
 
-std::optional<RaycastHit> Pick(Vec2 position) {
-    const Ray ray = MapCameraManager::Inst()->brain->Get<Camera>()->ScreenPointToRay(position);
-    return Physics::Raycast(ray, ~LayerMask::Of({"InteractionObject", "Combat_Wall"}));
-}
-
 }  // namespace
 
 HEXFIEF_COMPONENT(TileClickHandler);
 HEXFIEF_COMPONENT(TouchTarget);
+
+std::optional<RaycastHit> TileClickHandler::Pick(Vec2 position) {
+    const Ray ray = MapCameraManager::Inst()->brain->Get<Camera>()->ScreenPointToRay(position);
+    return Physics::Raycast(ray, ~LayerMask::Of({"InteractionObject", "Combat_Wall"}));
+}
 
 void TileClickHandler::OnUpdate() {
     const Input& input = Global<Input>();

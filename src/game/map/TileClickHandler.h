@@ -8,6 +8,10 @@ class TouchTarget;
 
 /// The only way by which a tap on the map becomes a click on a tile, a badge, a squad or an outpost.
 class TileClickHandler final : public Component {
+public:
+    /// What a tap at that point of the screen would touch.
+    static std::optional<RaycastHit> Pick(Vec2 position);
+
 private:
     void OnUpdate() override;
 

@@ -1,0 +1,136 @@
+#include "drive/campaign/Campaign.h"
+
+#include "drive/ArmyDriving.h"
+#include "drive/campaign/Play.h"
+#include "engine/core/Format.h"
+#include "game/quest/QuestConditions.h"
+#include "game/quest/QuestManager.h"
+#include "game/tables/TD.h"
+
+namespace hexfief {
+namespace {
+
+constexpr float kSecondsToThink = 0.9f;
+constexpr float kSecondsToWait = 2;
+/// A dialog that opens by itself spoils the move under way. This many in a row are no accident.
+constexpr int kMostSpoiledMoves = 12;
+constexpr float kLongestQuestSeconds = 30 * 60;
+
+using Move = bool (*)(Play&);
+
+/// What a player sees to before the quest, and what fills the time while it waits.
+constexpr Move kChores[] = {
+    Organise, HearRandomQuest, DrawFree,        Disband,            BuyDomainObject,
+    PostHero, AddProducer,     UpgradeProducer, VisitQuestBuilding, [](Play& play) { return Roam(play, 8); },
+};
+constexpr Move kPastimes[] = {
+    FightMonster,
+    [](Play& play) { return Roam(play); },
+    DrawPaid,
+    [](Play& play) { return LevelUpHero(play, HeroesByPower().front()); },
+};
+
+/// Until then the player keeps to what he is told, and so meets every lesson.
+bool IsTutorialOver() { return QuestConditions::IsCleared(TD::Config_String(TD::ID_village_quest_condition)); }
+
+void TakeTurn(Play& play) {
+    const auto makes = [&](Move move) { return move(play); };
+    const bool isFree = IsTutorialOver() && !play.options.isCareless;
+    play.isOnQuest = false;
+    if (isFree && std::ranges::any_of(kChores, makes)) return;
+
+    play.isOnQuest = true;
+    play.savings.reset();
+    if (PursueQuest(play)) return;
+
+    play.isOnQuest = false;
+    if (isFree && std::ranges::any_of(kPastimes, makes)) return;
+    if (!isFree && play.savings && Roam(play)) return;
+    // Collecting is only a way of waiting.
+    const float start = play.journal.Seconds();
+    if (!Collect(play)) play.driver.Wait(kSecondsToWait);
+    play.journal.Waited(play.journal.Seconds() - start);
+}
+
+/// No `std::exception`, as it is not a failure.
+struct RestartIsDue {};
+
+bool PlayToEnd(Play& play) {
+    const CampaignOptions& options = play.options;
+    size_t questsCleared = 0;
+    float lastProgress = play.journal.Seconds();
+    for (int spoiled = 0; !play.journal.SawFinalBanner();) {
+        try {
+            if (!AnswerScreen(play)) {
+                if (QuestManager::Inst()->CurrentQuestId() == options.until && !options.until.empty()) return true;
+                if (options.isCareless && play.journal.FightsLost(Fight::Combat) > 0) return false;
+                TakeTurn(play);
+                spoiled = 0;
+            }
+        } catch (RestartIsDue) {
+            play.journal.Note("restart");
+            play.driver.Restart();
+            play.powerTried.clear();
+        } catch (const std::exception& error) {
+            play.journal.Note(Format("spoiled: {0}", error.what()));
+            if (++spoiled > kMostSpoiledMoves) throw;
+        }
+        if (PlayInfo::Exists() && Info().ClearedQuests().size() != questsCleared) {
+            questsCleared = Info().ClearedQuests().size();
+            lastProgress = play.journal.Seconds();
+        }
+        if (play.journal.Seconds() - lastProgress > kLongestQuestSeconds) {
+            throw DriveError("no way through quest " + QuestManager::Inst()->CurrentQuestId());
+        }
+    }
+    if (!options.until.empty()) throw DriveError(Format("quest {0} never came", options.until));
+    return true;
+}
+
+}  // namespace
+
+bool Play::IsDue(const std::string& key, float seconds) {
+    const auto [last, isFirst] = lastTimes.try_emplace(key);
+    if (!isFirst && journal.Seconds() < last->second + seconds) return false;
+    last->second = journal.Seconds();
+    return true;
+}
+
+bool Play::Affords(const Price& price) {
+    if (isOnQuest) {
+        if (!price.IsAffordable() && !savings) savings = price;
+        return price.IsAffordable();
+    }
+    Price withSavings = price;
+    for (size_t i = 0; savings && i < price.amounts.size(); ++i) {
+        if (price.amounts[i] > 0) withSavings.amounts[i] += savings->amounts[i];
+    }
+    return withSavings.IsAffordable();
+}
+
+bool PlayCampaign(Driver& driver, const CampaignOptions& options, Json& report) {
+    Play play{driver, options};
+    driver.secondsToThink = kSecondsToThink;
+    driver.afterFrame = [&, lastRestart = play.journal.Seconds()]() mutable {
+        play.journal.Observe();
+        if (options.restartEvery <= 0 || play.journal.Seconds() < lastRestart + options.restartEvery) return;
+        lastRestart = play.journal.Seconds();
+        throw RestartIsDue();
+    };
+    const auto finish = [&] {
+        driver.secondsToThink = 0;
+        driver.afterFrame = {};
+        play.journal.Report(report);
+    };
+    try {
+        const bool arrived = PlayToEnd(play);
+        finish();
+        return arrived;
+    } catch (...) {
+        play.journal.Shoot("stuck");
+        finish();
+        throw;
+    }
+}
+
+}  // namespace hexfief

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <set>
+
+#include "drive/campaign/Campaign.h"
+
+namespace hexfief {
+
+enum class Fight { Combat, Battle, Field };
+
+/// Watches a campaign: what was seen, fought and waited for, and its screenshots.
+class Journal {
+public:
+    Journal(Driver& driver, const CampaignOptions& options) : driver(driver), options(options) {}
+
+    /// Of game time, through restarts.
+    float Seconds() const { return float(driver.Frames()) * App::kFrameSeconds; }
+    bool SawFinalBanner() const { return sawFinalBanner; }
+
+    /// To be called after every frame.
+    void Observe();
+    void Note(const std::string& line) const;
+    /// Counts it, and ends a stretch of waiting.
+    void Did(const std::string& deed, const std::string& detail = {});
+    void Fought(Fight kind, bool won);
+    void Waited(float seconds);
+    /// Once for each name and stage.
+    void Shoot(const std::string& name);
+
+    int FightsLost(Fight kind) const;
+    void Report(Json& report) const;
+
+private:
+    struct Stage {
+        int64_t frames = 0;
+        /// By `Fight`.
+        std::array<int, 3> won{}, lost{};
+    };
+
+    Stage& CurrentStage();
+
+    Driver& driver;
+    const CampaignOptions& options;
+    std::map<int, Stage> stages;
+    std::map<std::string, int> deeds;
+    std::set<std::string> panels, shots;
+    std::string topPanel;
+    int framesOnTop = 0;
+    bool battleIsDecided = false;
+    bool sawFinalBanner = false;
+    float idleSeconds = 0, longestIdleSeconds = 0;
+};
+
+}  // namespace hexfief

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "drive/campaign/Journal.h"
+#include "game/map/TilemapManager.h"
+#include "game/player/PlayInfo.h"
+#include "game/screens/map/Price.h"
+
+// The moves of a campaign. Each starts on the map with nothing over it, does one thing at most, and gives whether it
+// did. What opens as a result is left to `AnswerScreen`.
+namespace hexfief {
+
+class MapObject;
+class TileProperty;
+struct QuestDataRow;
+
+/// What the player keeps in mind between moves.
+struct Play {
+    /// True at the first call with that key, and again when that many seconds have passed.
+    bool IsDue(const std::string& key, float seconds);
+    /// The quest may spend everything, and saves up for what it cannot pay. Chores spend what is left beyond that.
+    bool Affords(const Price& price);
+    /// Dice of the player's own, which leave the game's alone.
+    size_t Pick(size_t count) const { return size_t(driver.Frames() / 7) % count; }
+
+    Driver& driver;
+    const CampaignOptions& options;
+    Journal journal{driver, options};
+    bool isOnQuest = false;
+    std::optional<Price> savings;
+    /// By cell: the power with which a fight there was last begun, and so the least for trying again.
+    std::unordered_map<Vec3i, int> powerTried;
+    std::map<std::string, float> lastTimes;
+};
+
+inline PlayInfo& Info() { return *PlayInfo::Inst(); }
+inline TilemapManager& Map() { return *TilemapManager::Inst(); }
+
+// Screens.cpp
+/// Deals with whatever lies over the map: a dialog, a lesson, a fight, a banner. False when nothing does.
+bool AnswerScreen(Play& play);
+
+// Goals.cpp
+/// Reports the guide quest, or does the next thing that it takes.
+bool PursueQuest(Play& play);
+bool HearRandomQuest(Play& play);
+bool VisitQuestBuilding(Play& play);
+
+// Estate.cpp
+/// The player's, of that type.
+std::vector<Ref<TileProperty>> BuildingsOf(BuildingTileType type);
+bool Build(Play& play, BuildingTileType type);
+/// Upgrades the highest building of that type, or first builds what that takes.
+bool Raise(Play& play, BuildingTileType type);
+bool AddProducer(Play& play);
+bool UpgradeProducer(Play& play);
+bool Collect(Play& play);
+bool PostHero(Play& play);
+/// Raises the castle first, when the level asks for that.
+bool LevelUpHero(Play& play, const std::string& heroId);
+
+// Recruiting.cpp
+bool DrawFree(Play& play);
+bool DrawPaid(Play& play);
+bool Organise(Play& play);
+bool Disband(Play& play);
+bool BuyDomainObject(Play& play);
+
+// Soldiering.cpp
+/// Attacks the stronghold or the monster there, or first makes the teams fit for it.
+bool Assault(Play& play, Vec3i cell);
+bool FightMonster(Play& play);
+
+// Roaming.cpp
+/// Walks towards the cheapest to reach of the wanted objects, round every army that is too strong.
+bool WalkToObject(Play& play, const std::function<bool(const MapObject&)>& isWanted, float mostStamina = 1000);
+/// To the nearest pile, quest point or weak army.
+bool Roam(Play& play, float mostStamina = 1000);
+/// Walks to that troop once the squad is a match for it.
+bool Hunt(Play& play, const std::string& troopId);
+
+}  // namespace hexfief
