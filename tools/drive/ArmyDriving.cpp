@@ -110,7 +110,7 @@ void DissolveTeams(Driver& driver) {
 }
 
 bool AttackCell(Driver& driver, Vec3i cell) {
-    TapCell(driver, cell);
+    SelectCell(driver, cell);
     driver.OpenBy("Info/Attack", "PopupEnemyBuildingInfo");
     driver.OpenBy("PopupEnemyBuildingInfo/Attack", "PopupUnitFormation");
 

@@ -26,7 +26,7 @@ Vec2 AimAt(const TilemapManager& map, Vec3i cell) {
 
 }  // namespace
 
-Vec2 PointOfCell(Driver& driver, Vec3i cell) {
+Vec2 PointOfCell(Driver& driver, Vec3i cell, bool centred) {
     constexpr int kMostDrags = 40;
     const Vec2 screen(Screen::Size());
     const Vec2 middle = screen * 0.5f;
@@ -35,7 +35,9 @@ Vec2 PointOfCell(Driver& driver, Vec3i cell) {
         const auto map = TilemapManager::Inst();
         if (!map || !map->IsActiveAndEnabled() || !Camera::Main()) throw DriveError("no map is shown");
         const Vec2 point = AimAt(*map, cell);
-        if (Rect{screen * 0.1f, screen * 0.9f}.Contains(point) && isFree(point)) return point;
+        // The camera stops at the edge of the map.
+        const float margin = centred && drags < kMostDrags / 4 ? 0.33f : 0.1f;
+        if (Rect{screen * margin, screen * (1 - margin)}.Contains(point) && isFree(point)) return point;
 
         // The press that begins a drag also drops the selection, whose button may be what is in the way.
         const Vec2 from = isFree(middle) ? middle : middle + Vec2(0, screen.y * 0.2f);
@@ -48,5 +50,7 @@ Vec2 PointOfCell(Driver& driver, Vec3i cell) {
 }
 
 void TapCell(Driver& driver, Vec3i cell) { driver.Tap(PointOfCell(driver, cell)); }
+
+void SelectCell(Driver& driver, Vec3i cell) { driver.Tap(PointOfCell(driver, cell, true)); }
 
 }  // namespace hexfief

@@ -20,8 +20,11 @@ using Move = bool (*)(Play&);
 
 /// What a player sees to before the quest, and what fills the time while it waits.
 constexpr Move kChores[] = {
-    Organise, HearRandomQuest, DrawFree,        Disband,            BuyDomainObject,
-    PostHero, AddProducer,     UpgradeProducer, VisitQuestBuilding, [](Play& play) { return Roam(play, 8); },
+    Organise,           HearRandomQuest,
+    DrawFree,           Disband,
+    BuyDomainObject,    PostHero,
+    AddProducer,        UpgradeProducer,
+    VisitQuestBuilding, [](Play& play) { return Roam(play, 8); },
 };
 constexpr Move kPastimes[] = {
     FightMonster,

@@ -45,7 +45,7 @@ bool IsWorthInvesting(Play& play, const Price& price) {
 /// Gives the name of the popup.
 std::string OpenDetails(Driver& driver, const TileProperty& building) {
     const std::string popup = building.BuildingType() == MainCastle ? "PopupCastleInfo" : "PopupBuildingInfo";
-    TapCell(driver, building.Tile()->cellPos);
+    SelectCell(driver, building.Tile()->cellPos);
     driver.OpenBy("Info/Details", popup);
     return popup;
 }
@@ -105,7 +105,7 @@ bool Build(Play& play, BuildingTileType type) {
     const std::string builder = FindBuilder(play.driver, offer);
     if (builder.empty()) return false;
 
-    TapCell(play.driver, plots.front()->Tile()->cellPos);
+    SelectCell(play.driver, plots.front()->Tile()->cellPos);
     play.driver.Step(4);
     // The first building is raised under a lesson's lead.
     if (Driver::Find("PopupFTUE/Spot")) return true;
@@ -142,7 +142,8 @@ bool UpgradeProducer(Play& play) {
         return std::ranges::count(kProducers, building.BuildingType()) > 0 && !IsBusy(building) &&
                building.IsUpgradable() && IsWorthInvesting(play, Price::Of(building.TileBuildingData()));
     });
-    return !producers.empty() && Upgrade(play, *std::ranges::min(producers, {}, [](auto each) { return each->Level(); }));
+    return !producers.empty() &&
+           Upgrade(play, *std::ranges::min(producers, {}, [](auto each) { return each->Level(); }));
 }
 
 bool Collect(Play& play) {
@@ -153,7 +154,8 @@ bool Collect(Play& play) {
     for (const Ref<TileProperty>& building : ready) {
         PointOfCell(play.driver, building->Tile()->cellPos);
         play.driver.Wait(play.driver.secondsToThink);
-        const Vec2 bubble(Camera::Main()->WorldToScreenPoint(building->UI()->Object().GetInChildren<Collider>(Search::All)->Object().Position()));
+        const Vec2 bubble(Camera::Main()->WorldToScreenPoint(
+            building->UI()->Object().GetInChildren<Collider>(Search::All)->Object().Position()));
         if (!Global<Ui>().IsOverUi(bubble)) play.driver.Tap(bubble);
     }
     return !ready.empty();

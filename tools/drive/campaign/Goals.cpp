@@ -130,7 +130,7 @@ bool VisitQuestBuilding(Play& play) {
         if (!building || !BuildingKind::IsQuest(building->BuildingType())) continue;
         if (building->HasProperty(TilePropertyType::QuestCoolTime) || !building->ArrangedMonsterId().empty()) continue;
         if (!play.IsDue(Format("visit {0}", cell), kSecondsBetweenVisits)) continue;
-        TapCell(play.driver, cell);
+        SelectCell(play.driver, cell);
         play.driver.TapUi("Info/Talk");
         play.driver.Step(4);
         play.journal.Did("visit", EnumName(building->BuildingType()));

@@ -48,7 +48,8 @@ bool Draw(Play& play, GachaGrade grade, const std::function<bool()>& wantsMore) 
 }  // namespace
 
 bool DrawFree(Play& play) {
-    const bool hasPile = Info().GetFreeGachaCount(GachaGrade::Common) >= Info().GetFreeGachaCapacity(GachaGrade::Common);
+    const bool hasPile =
+        Info().GetFreeGachaCount(GachaGrade::Common) >= Info().GetFreeGachaCapacity(GachaGrade::Common);
     return std::ranges::any_of(kGrades, [&](GachaGrade grade) {
         if (grade == GachaGrade::Common && !hasPile && !play.isOnQuest) return false;
         return Draw(play, grade, [grade] { return Info().GetFreeGachaCount(grade) > 0; });
@@ -80,7 +81,11 @@ bool Organise(Play& play) {
     for (int slot = int(squad.size()) - 1, room = ReserveRoom(); isFull && slot >= 0 && room > 0; --slot) {
         const auto& [id, count] = *squad.nth(slot);
         if (TD::CombatUnit(id)->power > best.back()) continue;
-        play.driver.TapUi(UIManager::GetExistPanel("PopupOrganization")->Object().GetAllInChildren<ItemUnitSlot>().at(slot)->Object());
+        play.driver.TapUi(UIManager::GetExistPanel("PopupOrganization")
+                              ->Object()
+                              .GetAllInChildren<ItemUnitSlot>()
+                              .at(slot)
+                              ->Object());
         play.driver.OpenBy("PopupOrganization/ToReserve", "PopupUnitControl");
         play.driver.TapUi("PopupUnitControl/Confirm");
         room -= count;

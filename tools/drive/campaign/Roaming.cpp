@@ -42,8 +42,8 @@ int GuardPower(const MapObject& object) {
 }
 
 bool Dares(const Play& play, const MapObject& object, float odds) {
-    const float least = std::max(float(GuardPower(object)) * odds,
-                                 float(ValueOr(play.powerTried, object.Pos())) * kGrowthAfterDefeat);
+    const float least =
+        std::max(float(GuardPower(object)) * odds, float(ValueOr(play.powerTried, object.Pos())) * kGrowthAfterDefeat);
     return object.StrMonsterId().empty() || float(Info().GetSquadPower()) >= least;
 }
 
@@ -58,7 +58,8 @@ Vec3i ExitOf(const MapObject& portal) {
 /// Nothing for a cell that cannot be entered.
 std::optional<float> StepCost(Vec3i cell) {
     const Ref<TileObject> ground = Map().GetTerrainTile(cell);
-    if (!ground || !ground->gus || std::ranges::count(GridGraph::Active()->blockedTags, ground->gus->tag) > 0) return {};
+    if (!ground || !ground->gus || std::ranges::count(GridGraph::Active()->blockedTags, ground->gus->tag) > 0)
+        return {};
     return std::max(float(ground->gus->penaltyDelta) / 1000, 1.0f);
 }
 
@@ -98,7 +99,8 @@ Vec3i NextStop(const Route& route, const Objects& objects) {
     auto stop = std::find_if(route.begin() + 1, route.end() - 1, isObject);
     for (; stop > route.begin() + 1; --stop) {
         const auto nodes = GridGraph::Active()->FindPath(Map().CellToGround(route[0]), Map().CellToGround(*stop)).nodes;
-        if (nodes.size() > 1 && std::ranges::none_of(nodes.begin() + 1, nodes.end() - 1, isObject, &GraphNode::cell)) break;
+        if (nodes.size() > 1 && std::ranges::none_of(nodes.begin() + 1, nodes.end() - 1, isObject, &GraphNode::cell))
+            break;
     }
     return *stop;
 }
@@ -108,7 +110,8 @@ void Walk(Play& play, Vec3i cell) {
     TapCell(driver, cell);
     driver.Wait(driver.secondsToThink);
     if (!Avatar().IsWalking()) TapCell(driver, cell);
-    if (!Avatar().IsWalking() && Avatar().Pos() != cell) throw DriveError(Format("the lord does not set out for {0}", cell));
+    if (!Avatar().IsWalking() && Avatar().Pos() != cell)
+        throw DriveError(Format("the lord does not set out for {0}", cell));
     if (!driver.Until([] { return !Avatar().IsWalking(); }, 120)) throw DriveError("the lord never arrives");
     // The camera comes after him.
     driver.Wait(0.5f);
@@ -117,8 +120,8 @@ void Walk(Play& play, Vec3i cell) {
 bool Approach(Play& play, const std::function<bool(const MapObject&)>& isWanted, float odds, float mostStamina) {
     const Objects objects = UnusedObjects();
     const auto isPassable = [&](const MapObject& object) { return Dares(play, object, odds); };
-    const auto [route, cost] = FindRoute(
-        objects, [&](const MapObject& object) { return isWanted(object) && isPassable(object); }, isPassable);
+    const auto [route, cost] =
+        FindRoute(objects, [&](const MapObject& object) { return isWanted(object) && isPassable(object); }, isPassable);
     if (route.empty() || cost > mostStamina || Stamina() < std::min(cost + 1, kStaminaToSetOut)) return false;
     const Vec3i stop = NextStop(route, objects);
     const std::string goal = objects.at(route.back())->ObjectId();

@@ -39,7 +39,8 @@ RowList<UnitDataRow> Offers() {
     RowList<UnitDataRow> offers;
     for (const UnitType type : kClasses) {
         int level = 0;
-        for (const auto& barracks : BuildingsOf(BuildingKind::BarracksOf(type))) level = std::max(level, barracks->Level());
+        for (const auto& barracks : BuildingsOf(BuildingKind::BarracksOf(type)))
+            level = std::max(level, barracks->Level());
         const UnitDataRow* best = nullptr;
         for (const UnitDataRow* unit : TD::Units()) {
             if (unit->unitType == type && unit->requiredLevel <= float(level)) best = unit;
@@ -62,8 +63,10 @@ std::optional<bool> Train(Play& play, const UnitTeam& team) {
 
     const int count = lead - Info().GetUnitCount(unit.id);
     const auto times = float(count);
-    if (!play.Affords({{unit.requiredGold * times, unit.requiredWood * times, unit.requiredIron * times}})) return false;
-    play.journal.Did("train", Format("{0} {1}", OrderSoldiers(play.driver, count, int(best - offers.begin())), unit.id));
+    if (!play.Affords({{unit.requiredGold * times, unit.requiredWood * times, unit.requiredIron * times}}))
+        return false;
+    play.journal.Did("train",
+                     Format("{0} {1}", OrderSoldiers(play.driver, count, int(best - offers.begin())), unit.id));
     return true;
 }
 
@@ -80,7 +83,8 @@ bool Assault(Play& play, Vec3i cell) {
     if (float(power) < float(ValueOr(play.powerTried, cell)) * kGrowthAfterDefeat) return Strengthen(play, team);
 
     const auto& teams = Info().UnitTeams();
-    if (!teams.empty() && !std::ranges::is_permutation(teams.front()->HeroIds, team.HeroIds)) DissolveTeams(play.driver);
+    if (!teams.empty() && !std::ranges::is_permutation(teams.front()->HeroIds, team.HeroIds))
+        DissolveTeams(play.driver);
     FormTeams(play.driver, UnitTeam::kMaxHeroes);
     if (!AttackCell(play.driver, cell)) return false;
     play.powerTried[cell] = power;
