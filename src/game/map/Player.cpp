@@ -163,7 +163,10 @@ void Player::Animate(Vec3 velocity) {
 }
 
 void Player::TrackCell() {
-    if (Pos() != currentCell) prevPos = std::exchange(currentCell, Pos());
+    if (Pos() == currentCell) return;
+    prevPos = std::exchange(currentCell, Pos());
+    // A walk that a panel or a quit ends has been paid for too.
+    PlayInfo::Inst()->PlayerLord->LastPos = currentCell;
 }
 
 void Player::PassArrows() {

@@ -1,5 +1,6 @@
 #include "game/map/TilemapManager.h"
 #include "game/player/PlayInfo.h"
+#include "game/quest/QuestConditions.h"
 #include "game/quest/QuestManager.h"
 #include "game/tables/TD.h"
 #include "game/ui/UIManager.h"
@@ -53,8 +54,7 @@ bool TileProperty::IsBuildable() const {
 
 bool TileProperty::IsQuestReady() const {
     const char* key = buildingType == LinkQuestHero ? TD::ID_pub_quest_condition : TD::ID_village_quest_condition;
-    return std::ranges::count(PlayInfo::Inst()->ClearedQuests(), TD::Config_String(key)) > 0 &&
-           !HasProperty(TilePropertyType::QuestCoolTime);
+    return QuestConditions::IsCleared(TD::Config_String(key)) && !HasProperty(TilePropertyType::QuestCoolTime);
 }
 
 bool TileProperty::HasInfo() const {

@@ -7,7 +7,6 @@
 #include "game/map/BuildingMaterialColorChanger.h"
 #include "game/map/MapCameraManager.h"
 #include "game/map/MapObject.h"
-#include "game/map/TileEvent.h"
 #include "game/player/PlayInfo.h"
 #include "game/tables/TD.h"
 
@@ -306,30 +305,6 @@ void TilemapManager::RequestRescan() {
 Sequence TilemapManager::Rescan() {
     co_await NextFrame();
     grid->Get<GridGraph>()->Scan();
-}
-
-void TilemapManager::UpdateNoneCoreTileElevation() {
-    BindElevations();
-    for (const auto& layer : {buildingMap, battleMap}) {
-        for (const auto& tile : layer->GetAllInChildren<TileObject>(Search::All)) {
-            const auto ground = terrainElevationDic.find(WorldToCell(tile->Object().Position()));
-            if (ground != terrainElevationDic.end()) tile->SetElevation(ground->second);
-        }
-    }
-}
-
-void TilemapManager::ApplyAllTileElevation() {
-    for (const auto& tile : Scenes::FindAll<TileObject>(Search::All)) tile->SetElevation(tile->elevationLevel);
-}
-
-void TilemapManager::SetOffTileEventExceptBuildingTilemap() {
-    for (const auto& listener : grid->Object().GetAllInChildren<TileEvent>(Search::All)) {
-        if (!listener->Object().IsWithin(*buildingMap)) {
-            listener->SetEnabled(false);
-        } else if (!listener->Enabled()) {
-            Log::Warning("exceptEventObject : " + listener->Object().Name() + " is already off.");
-        }
-    }
 }
 
 }  // namespace hexfief

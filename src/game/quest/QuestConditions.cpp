@@ -163,7 +163,7 @@ constexpr Job kJobs[] = {
 bool StandsOn(const std::string& terrain) {
     const auto lord = MapPlayManager::Exists() ? MapPlayManager::Inst()->player : nullptr;
     const auto tile = lord && TilemapManager::Exists() ? TilemapManager::Inst()->GetTerrainTile(lord->Pos()) : nullptr;
-    return tile && Contains(tile->id, terrain);
+    return tile && Contains(tile->Object().Name(), terrain);
 }
 
 bool IsTimeOfDay(const std::string& word) {

@@ -71,6 +71,8 @@ TEST_F(AvatarTest, APanelCancelsTheWalkWithoutAnArrival) {
     EXPECT_EQ(Avatar().Pos(), Cell(1));
     EXPECT_EQ(Arrows(), "");
     EXPECT_THAT(log.Take(), Not(Contains(GameEvent::MAP_InteractObject)));
+    driver.Restart();
+    EXPECT_EQ(Avatar().Pos(), Cell(1));
 }
 
 TEST_F(AvatarTest, ADefeatAndAJumpAreRememberedAsTheLordsPlace) {
@@ -82,6 +84,29 @@ TEST_F(AvatarTest, ADefeatAndAJumpAreRememberedAsTheLordsPlace) {
     Announce(GameEvent::TeleportPlayer, {Cell(12)});
     driver.Restart();
     EXPECT_EQ(Avatar().Pos(), Cell(12));
+}
+
+TEST_F(AvatarTest, OnlyARevealedObjectShowsItsTooltipWhichLeavesThePathAlone) {
+    EditRow<MapObjectDataRow>("meadow_pile").model = TD::MapObject("gold_1")->model;
+    TapCell(Cell(kPile));
+    EXPECT_FALSE(UIManager::IsOpened("PopupTooltip"));
+
+    Announce(GameEvent::MAP_StopPlayer);
+    Announce(GameEvent::SetViewRange, {8.0f});
+    Step(2);
+    TapCell(Cell(kPile));
+    Wait(0.5f);
+    EXPECT_TRUE(UIManager::IsOpened("PopupTooltip"));
+    EXPECT_NE(Arrows(), "");
+}
+
+TEST_F(AvatarTest, AnObjectsCostReplacesThatOfItsGround) {
+    EditRow<MapObjectDataRow>("meadow_pile").staminaCost = 2.5f;
+    Map().AddPenaltyToTilemap();
+    for (const auto [x, cost] : {std::pair(kPile, 2.5f), {0, 2}, {18, 1}, {40, 1}}) {
+        Avatar().PlaceAt(Cell(x));
+        EXPECT_EQ(Avatar().GetRequiredStamina(), -cost) << x;
+    }
 }
 
 }  // namespace

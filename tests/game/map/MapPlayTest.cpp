@@ -1,5 +1,7 @@
+#include "game/framework/ORVAExtension.h"
 #include "game/map/MeadowTest.h"
 #include "game/player/GameManager.h"
+#include "game/quest/QuestTest.h"
 #include "game/ui/Dialogs.h"
 
 namespace hexfief {
@@ -10,6 +12,8 @@ using testing::Contains;
 class MapPlayTest : public MeadowTest {
 protected:
     static Ref<TileProperty> Barracks() { return Map().GetTileInOrder(Cell(18))->Property(); }
+
+    static PlayData Saved() { return PlayData::FromJson(ORVAExtension::LoadJson(PlayData::kSaveKey)); }
 
     /// As the combat leaves the record: a win empties the enemy's side.
     void EndCombat(bool isWin) {
@@ -97,6 +101,7 @@ TEST_F(MapPlayTest, AnOrderPausesInFieldPlayAndArrivesWithTheHerosBonus) {
     Wait(0.6f);
     EXPECT_EQ(Info().GetUnitCount(unit), before + 12);
     EXPECT_TRUE(Play().ProdSoldiersTimeLeft.empty());
+    EXPECT_EQ(Saved().units.at(unit), before + 12);
 }
 
 TEST_F(MapPlayTest, ATentRunsForEverAndStartsOverWhenAddedAgain) {
@@ -112,12 +117,64 @@ TEST_F(MapPlayTest, ATentRunsForEverAndStartsOverWhenAddedAgain) {
     EXPECT_EQ(Info().FreeCommonGachaCount, 2);
 }
 
-TEST_F(MapPlayTest, AnOwnedRareDrawIsProducedAgainAfterARestart) {
-    Info().DomainObjects[0] = "domain_11";
-    driver.Restart();
-    Wait(float(Info().GetDomainObjectEffect("domain_11")) + 5);
-    EXPECT_EQ(Info().FreeRareGachaCount, 1);
-    EXPECT_EQ(Info().FreeEpicGachaCount, 0);
+TEST_F(MapPlayTest, OwnedRareAndEpicDrawsAreProducedAgainAfterARestart) {
+    for (const auto [slot, id] : {std::pair(0, "domain_11"), {1, "domain_12"}}) {
+        Info().DomainObjects[slot] = id;
+        driver.Restart();
+        Wait(float(Info().GetDomainObjectEffect(id)) + 5);
+        EXPECT_EQ(Info().FreeRareGachaCount, 1);
+        EXPECT_EQ(Info().FreeEpicGachaCount, slot);
+    }
+}
+
+TEST_F(MapPlayTest, AWinIsSavedAtOnceAndItsLossesWaitForTheReward) {
+    EndCombat(true);
+    Dialogs::Alert("The hoard");
+    Wait(1);
+    EXPECT_EQ(Saved().PlayerLord->WonEnemyCountForMainQuest, 1);
+    EXPECT_FALSE(UIManager::IsOpened("PopupDeath"));
+    driver.TapUi("Okay");
+    driver.UntilPanel("PopupDeath", 1);
+}
+
+TEST_F(MapPlayTest, TilesThatAreLoadedAgainBringNoSecondStartUp) {
+    EventLog log;
+    Map().LoadBuildTiles();
+    Wait(2);
+    EXPECT_THAT(log.Take(),
+                testing::AllOf(Contains(GameEvent::AllTilesLoaded), testing::Not(Contains(GameEvent::MapPlayReady))));
+    EXPECT_EQ(Scenes::FindAll<Player>().size(), 1u);
+}
+
+TEST_F(MapPlayTest, ATentsPictureFollowsItsCountdown) {
+    SetConfig("free_gacha_production_time_1", "100");
+    Wait(1);
+    driver.TapUi("Menu/Domain");
+    for (const auto [left, picture] : {std::pair(51.0f, 0), {50, 1}, {21, 1}, {20, 2}}) {
+        Announce(GameEvent::ProducingGacha, {0, left});
+        Announce(GameEvent::ProducingGacha, {1, 99.0f});
+        for (int each = 0; const char* name : {"Tent0/Waiting", "Tent0/Gathering", "Tent0/Ready"}) {
+            EXPECT_EQ(bool(Driver::Find(name)), each++ == picture) << left << name;
+        }
+    }
+}
+
+/// A stage without a starting point, and without ground at the cell that then stands in for it.
+struct StartlessMapTest : QuestTest {
+    StartlessMapTest() {
+        plan = R"(
+marks: {C: {building: castle_1, faction: Player}}
+land: |2
+  .   gC
+fields: |2
+  . h
+)";
+    }
+};
+
+TEST_F(StartlessMapTest, ComesUpAllTheSame) {
+    EXPECT_EQ(Avatar().Pos(), Vec3i(0));
+    EXPECT_TRUE(UIManager::IsOpened("PanelMapPlay"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/map/MeadowTest.h"
 #include "game/map/ORVAFogOfWar.h"
 #include "game/map/ORVAFogOfWarUnit.h"
+#include "game/map/PanAndZoom.h"
 #include "game/player/GameManager.h"
 
 namespace hexfief {
@@ -18,6 +19,12 @@ protected:
         return ORVAFogOfWar::Inst()->CheckFog(position) == ORVAFogOfWar::kRevealed;
     }
     static bool IsRevealed(int x) { return IsRevealed(Map().CellToWorld(Cell(x))); }
+
+    void LoadNextMap() {
+        Play().CheatNextMap();
+        ASSERT_TRUE(StepUntil([] { return !MapPlayManager::Exists() || !Play().IsReady(); }));
+        UntilMapReady();
+    }
 };
 
 TEST_F(MapViewTest, DragsPanFreelyOnTheMapAndWithinTheFieldInFieldPlay) {
@@ -60,9 +67,7 @@ TEST_F(MapViewTest, ALaterGlideKeepsTheCallbackOfAnEarlierOne) {
 TEST_F(MapViewTest, AMapLoadedAtNightIsDarkWithShortSightUntilDawn) {
     const Color day = Global<RenderSettings>().ambientSkyColor;
     GamePlayManager::Inst()->FlipDayTime();
-    Play().CheatNextMap();
-    ASSERT_TRUE(StepUntil([] { return !MapPlayManager::Exists() || !Play().IsReady(); }));
-    UntilMapReady();
+    LoadNextMap();
     EXPECT_LT(Global<RenderSettings>().ambientSkyColor.g, day.g);
     EXPECT_TRUE(IsRevealed(1));
     EXPECT_FALSE(IsRevealed(3));
@@ -117,6 +122,53 @@ TEST_F(MapViewTest, CloudHidesTheGroundUntilAPassingSourceRevealsIt) {
     Wait(4);
     EXPECT_EQ(flare->Get<ORVAFogOfWarUnit>()->GetRange(), 0);
     EXPECT_TRUE(showsGrass());
+}
+
+TEST_F(MapViewTest, ASourceFromBeforeTheMapRevealsNoMoreThanItsRange) {
+    Scenes::KeepAcrossLoads(*Spawn("{name: Eye, position: [28, 0, 0], components: {ORVAFogOfWarUnit: {range: 2}}}"));
+    LoadNextMap();
+    EXPECT_TRUE(IsRevealed(16));
+    EXPECT_FALSE(IsRevealed(10));
+
+    Scenes::FindPath("Eye")->Get<ORVAFogOfWarUnit>()->SetInvisible(0.5f);
+    Wait(0.6f);
+    ORVAFogOfWar::Inst()->ResetFog();
+    Step(2);
+    EXPECT_FALSE(IsRevealed(16));
+    EXPECT_TRUE(IsRevealed(0));
+}
+
+TEST_F(MapViewTest, OnlyAShortStillTouchIsATapAndTheWheelZooms) {
+    int taps = 0;
+    const auto pan = Scenes::FindFirst<PanAndZoom>();
+    pan->onTap.Connect(pan, [&](Vec2) { ++taps; });
+    for (const auto [pixels, seconds, isTap] : {std::tuple(40.0f, 0.3f, 1), {41, 0.3f, 0}, {0, 0.45f, 0}}) {
+        driver.Press(Middle());
+        driver.MoveTo(Middle() + Vec2(pixels, 0), seconds);
+        driver.Lift();
+        EXPECT_EQ(std::exchange(taps, 0), isTap) << pixels << " in " << seconds;
+    }
+    driver.Wheel(Middle(), 1);
+    EXPECT_LT(View().lens.fieldOfView, 12);
+}
+
+TEST_F(MapViewTest, AnOrthographicViewZoomsAboutThePointerAndKeepsToItsBounds) {
+    const auto flat = Spawn(R"(
+        name: Flat
+        components:
+          Camera: {orthographic: true, lens: {orthographicSize: 50}}
+          VirtualCamera: {priority: 0}
+          PanAndZoom: {cam: ., vCam: ., useBounds: true, boundMin: [0, 0], boundMax: [100, 20]})");
+    const auto camera = flat->Get<Camera>();
+    Step(2);
+    EXPECT_NEAR(camera->lens.orthographicSize, 10, 0.01f);
+    EXPECT_NEAR(flat->Position().y, 10, 0.01f);
+
+    const Vec2 point = Middle() * 1.5f;
+    const Vec3 under = camera->ScreenToWorldPoint(Vec3(point, 0));
+    driver.Wheel(point, 1);
+    EXPECT_NEAR(camera->lens.orthographicSize, 5, 0.01f);
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(Vec3(point, 0)), under), 0.01f);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/player/GamePlayManager.h"
+#include "game/quest/QuestManager.h"
 #include "support/MapTest.h"
 #include "support/PlayerTest.h"
 
@@ -29,6 +30,7 @@ TEST_F(OpeningTest, AFieldAlreadyWonIsNotPlayedAgain) {
     driver.Restart();
     Wait(1);
     EXPECT_EQ(GamePlayManager::Inst()->sceneState, SceneStateType::Map);
+    EXPECT_EQ(QuestManager::Inst()->CurrentQuestId(), "0");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "drive/MapDriving.h"
+#include "drive/Script.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "game/map/TilemapSaveAndLoader.h"
 #include "game/map/TouchTarget.h"
 #include "game/player/GamePlayManager.h"
@@ -50,6 +52,27 @@ TEST_F(TileTaps, ATapOnTheBadgeCollectsAndSelectsNothing) {
     const Vec2 bubble(Camera::Main()->WorldToScreenPoint(Castle()->Object().FindDeep("Indicator")->Position()));
     EXPECT_THAT(EventsOfTap(bubble), Not(Contains(GameEvent::MAP_OnTileClick)));
     EXPECT_EQ(Info().Gold(), gold + row->resource1Value);
+}
+
+TEST_F(TileTaps, WhatAHeroCollectsFloatsOverTheBuilding) {
+    const auto castle = Castle()->Property();
+    Wait(castle->TileBuildingData()->mfgTime + 1);
+    castle->ArrangeHero("hero_1");
+    Wait(0.5f);
+    std::vector<float> heights;
+    for (const auto& text : castle->Object().GetAllInChildren<Label>()) {
+        if (text->Text().starts_with("+")) heights.push_back(text->Object().Position().y);
+    }
+    ASSERT_EQ(heights.size(), 2u) << "gold and wood";
+    EXPECT_GT(heights[1], heights[0]);
+}
+
+TEST_F(TileTaps, AScriptTapsACellByItsColumnAndRow) {
+    const Vec3i cell = Castle()->cellPos;
+    std::istringstream script(Format("tap-cell {0} {1}\ntap-ui Info/Details", cell.x, cell.y));
+    std::ostringstream report;
+    RunScript(driver, script, report);
+    EXPECT_TRUE(UIManager::IsOpened("PopupCastleInfo"));
 }
 
 TEST_F(TileTaps, OutsideTheAttackedFieldOnlyThePlayersSquadAnswers) {

@@ -168,6 +168,12 @@ TEST_F(Building, UpgradeConditionsHoldUpToWhatThePlayerHas) {
         EXPECT_FALSE(TileProperty::CheckUpgradeCondition(type, float(most) + 0.5f)) << EnumName(type);
     }
     EXPECT_FALSE(TileProperty::CheckUpgradeCondition(NoMoreUpgrade, 0));
+
+    EXPECT_FALSE(At(kSlot)->IsUpgradable());
+    for (const auto type : {ResourceType::Gold, ResourceType::Wood}) info->AddResource(type, 1000);
+    EXPECT_TRUE(At(kSlot)->IsUpgradable());
+    At(kSlot)->OnStartUpgrade(0);
+    for (const Vec3i cell : {kSlot, kMine, kCamp}) EXPECT_FALSE(At(cell)->IsUpgradable()) << ToText(cell);
 }
 
 TEST_F(Building, APubIsReadyOnceUnlockedAndRested) {

@@ -1,4 +1,5 @@
 #include "game/framework/ORVAExtension.h"
+#include "game/map/TileEvent.h"
 #include "game/map/TileTest.h"
 #include "game/map/extras/MapEditing.h"
 
@@ -132,6 +133,9 @@ TEST_F(Tilemap, EditingToolsLiftBuildingsWithTheirGroundAndExportThem) {
     Map().GetTerrainTile(kCastle)->SetElevationPlus();
     Map().UpdateNoneCoreTileElevation();
     EXPECT_FLOAT_EQ(At(kCastle)->Object().Position().y, 0.2f);
+    At(kCastle)->Object().SetPosition(Map().CellToWorld(kCastle));
+    TilemapManager::ApplyAllTileElevation();
+    EXPECT_FLOAT_EQ(At(kCastle)->Object().Position().y, 0.2f);
 
     Spawn("{name: Export, components: {MapDataSaveAndLoader: {saveName: map.json, folderPath: '" +
           dataFolder.Path().string() + "'}}}")
@@ -139,6 +143,22 @@ TEST_F(Tilemap, EditingToolsLiftBuildingsWithTheirGroundAndExportThem) {
         ->Save();
     const Json tiles = Json::parse(*ReadFile(dataFolder.Path() / "map.json"));
     EXPECT_EQ(std::ranges::count_if(tiles, [](const Json& tile) { return tile["height"] == 2; }), 2);
+}
+
+TEST_F(Tilemap, AnEditorCanDeafenEveryTileButTheBuildings) {
+    At(kPub)->Get<TileEvent>()->SetEnabled(false);
+    Map().SetOffTileEventExceptBuildingTilemap();
+    EXPECT_FALSE(At(kSlot)->Get<TileEvent>()->Enabled());
+    EXPECT_TRUE(At(kCastle)->Get<TileEvent>()->Enabled());
+    EXPECT_TRUE(Logged("is already off"));
+}
+
+TEST_F(Tilemap, TemplatesCanBeLoadedAhead) {
+    const auto loader = GameObject::Create("Ahead")->Add<TempAddressableLoader>();
+    loader->LoadAndCacheAtDictionary({"Stage1", "", "Atlantis"}, &TempAddressableLoader::tilemapPrefabs);
+    Step(2);
+    EXPECT_THAT(loader->tilemapPrefabs, testing::ElementsAre(testing::Key("Stage1")));
+    EXPECT_TRUE(TakeError("Atlantis load failed"));
 }
 
 }  // namespace

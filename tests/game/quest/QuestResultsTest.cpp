@@ -1,4 +1,6 @@
+#include "engine/render/Renderer.h"
 #include "game/map/MapLightManager.h"
+#include "game/map/ORVAFogOfWarUnit.h"
 #include "game/player/GamePlayManager.h"
 #include "game/quest/QuestResults.h"
 #include "game/quest/QuestTest.h"
@@ -167,13 +169,21 @@ TEST_F(QuestResultsTest, SitesComeAndGo) {
     EXPECT_FALSE(IsAvailable({MonsterInvade, "wolf_pack"}));
     Apply({MonsterInvade, "wolf_pack"});
     EXPECT_EQ(Map().GetMonsterArrangedTileCount(), 2);
+
+    Map().BuildTileOfType(BuildingTileType::MfgSwordMan, Map().GetRandomEmptyCellPos(), FactionType::Player);
+    for (int wave = 0; wave < 9; ++wave) Apply({MonsterInvade, "wolf_pack"});
+    EXPECT_EQ(Map().GetMonsterArrangedTileCount(), std::ssize(Map().buildingTiles) - 2) << "castle and barracks";
 }
 
-TEST_F(QuestResultsTest, NightfallAlsoChangesTheLight) {
+TEST_F(QuestResultsTest, NightfallAlsoChangesTheLightAndTheSight) {
     const float byDay = MapLightManager::Inst()->WindowLight();
     Apply({DayNightChange, "night"});
     EXPECT_EQ(GamePlayManager::Inst()->dayTime, DayTimeType::Night);
     EXPECT_GT(MapLightManager::Inst()->WindowLight(), byDay);
+    EXPECT_EQ(Avatar().Get<ORVAFogOfWarUnit>()->GetRange(), TheLord().NightSight());
+    Wait(3.1f);
+    const Material& castle = Map().GetMainCastle()->Object().FindDeep("Finished")->Get<Renderer>()->material;
+    EXPECT_EQ(castle.GetFloat("_2ndMaskedEmissionIntensity"), MapLightManager::Inst()->WindowLight());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ marks:
   C: {building: castle_1, faction: Player}
   S: {object: start}
   e: {entry: true}
+  W: {object: portal_heath}
+  w: {object: wood_1}
   A: {building: camp_1, main: true, spawn: 10001}
 land: |2
     f   f   .   g   G   m
@@ -47,15 +49,17 @@ TEST_F(BakeStages, RefusesWhatCouldNotBePlayed) {
     const struct {
         const char *from, *to, *error;
     } faults[] = {
-        {"G   m", "G   z", ":8: cell (5, 3): there is no ground 'z'"},
-        {"G   m", "Gz  m", ":8: cell (4, 3): there is no mark 'z'"},
-        {"G   m", "G", ":8: this row has 5 cells"},
-        {"    f   f", "  f   f", ":8: every second row is indented"},
+        {"G   m", "G   z", ":10: cell (5, 3): there is no ground 'z'"},
+        {"G   m", "Gz  m", ":10: cell (4, 3): there is no mark 'z'"},
+        {"G   m", "G", ":10: this row has 5 cells"},
+        {"    f   f", "  f   f", ":10: every second row is indented"},
         {"G   m", "G   m2", "nothing can stand on mountain"},
         {"G   m", "G2  m", "a slot needs a castle in its own field"},
         {"gS", "g", "needs a starting point"},
         {"f   f", "fS  f", "already has a starting point"},
         {"gC", "g", "needs a castle"},
+        {"G   m", "GW  m", "the portal leads to no ground"},
+        {"=   g   GA", ".   gw  GA", "the lord cannot get here"},
         {"ge  s\n  .   s   .   .   s ", "g   s\n  .   s   .   .   se", "must lie on an indented row"},
         {"h h h h 0 0", "h h h h h 0", "the cells around an entry must lie in its field"},
         {", spawn: 10001", "", "a main outpost needs a spawn"},

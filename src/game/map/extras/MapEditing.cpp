@@ -3,7 +3,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Prefab.h"
-#include "game/map/TileObject.h"
+#include "engine/scene/Scenes.h"
+#include "game/map/TileEvent.h"
+#include "game/map/TilemapManager.h"
 
 namespace hexfief {
 
@@ -12,6 +14,30 @@ HEXFIEF_COMPONENT(MapPartMarker);
 HEXFIEF_COMPONENT(TilemapCameraHelper);
 HEXFIEF_COMPONENT(TileGizmo);
 HEXFIEF_COMPONENT(TempAddressableLoader);
+
+void TilemapManager::UpdateNoneCoreTileElevation() {
+    BindElevations();
+    for (const auto& layer : {buildingMap, battleMap}) {
+        for (const auto& tile : layer->GetAllInChildren<TileObject>(Search::All)) {
+            const auto ground = terrainElevationDic.find(WorldToCell(tile->Object().Position()));
+            if (ground != terrainElevationDic.end()) tile->SetElevation(ground->second);
+        }
+    }
+}
+
+void TilemapManager::ApplyAllTileElevation() {
+    for (const auto& tile : Scenes::FindAll<TileObject>(Search::All)) tile->SetElevation(tile->elevationLevel);
+}
+
+void TilemapManager::SetOffTileEventExceptBuildingTilemap() {
+    for (const auto& listener : grid->Object().GetAllInChildren<TileEvent>(Search::All)) {
+        if (!listener->Object().IsWithin(*buildingMap)) {
+            listener->SetEnabled(false);
+        } else if (!listener->Enabled()) {
+            Log::Warning("exceptEventObject : " + listener->Object().Name() + " is already off.");
+        }
+    }
+}
 
 void MapDataSaveAndLoader::Describe(Schema<MapDataSaveAndLoader>& schema) {
     schema.Field("folderPath", &MapDataSaveAndLoader::folderPath);

@@ -3,7 +3,7 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/ORVAExtension.h"
 #include "game/map/MapPlayManager.h"
-#include "game/tables/TD.h"
+#include "game/tables/RowOf.h"
 #include "game/ui/UIManager.h"
 
 namespace hexfief {
@@ -26,7 +26,7 @@ void DomainSlot::SetSlot(std::string objId) {
     if (domainObjId.empty()) return ShowOnly(goEmpty);
     if (IsTent) return ShowOnly(goTentComplete);
     ShowOnly(imgBuilding->Object());
-    ORVAExtension::LoadImageAsync(imgBuilding, LocalDb::GetData<DomainObjectDataRow>(domainObjId)->domainPrefab);
+    ORVAExtension::LoadImageAsync(imgBuilding, RowOf<DomainObjectDataRow>(domainObjId).domainPrefab);
 }
 
 void DomainSlot::ShowOnly(Ref<GameObject> picture) const {

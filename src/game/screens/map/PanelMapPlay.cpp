@@ -7,6 +7,7 @@
 #include "game/map/MapPlayManager.h"
 #include "game/player/PlayInfo.h"
 #include "game/player/StaminaManager.h"
+#include "game/quest/QuestConditions.h"
 #include "game/quest/QuestManager.h"
 #include "game/screens/map/ItemResource.h"
 #include "game/screens/map/ItemSquadUnit.h"
@@ -166,8 +167,7 @@ void PanelMapPlay::ShowCanClear(const std::string& id) {
 }
 
 void PanelMapPlay::ShowGachaToast() {
-    const auto& cleared = PlayInfo::Inst()->ClearedQuests();
-    if (gachaToast->IsOut() && std::ranges::count(cleared, TD::Config_String(TD::ID_gacha_notice_quest)) > 0) {
+    if (gachaToast->IsOut() && QuestConditions::IsCleared(TD::Config_String(TD::ID_gacha_notice_quest))) {
         gachaToast->SlideIn();
     }
 }
