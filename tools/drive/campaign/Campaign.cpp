@@ -1,6 +1,5 @@
 #include "drive/campaign/Campaign.h"
 
-#include "drive/ArmyDriving.h"
 #include "drive/campaign/Play.h"
 #include "engine/core/Format.h"
 #include "game/quest/QuestConditions.h"
@@ -15,39 +14,51 @@ constexpr float kSecondsToWait = 2;
 /// A dialog that opens by itself spoils the move under way. This many in a row are no accident.
 constexpr int kMostSpoiledMoves = 12;
 constexpr float kLongestQuestSeconds = 30 * 60;
+/// In stamina.
+constexpr float kLongestDetour = 10;
 
-using Move = bool (*)(Play&);
+/// What a player sees to before the quest.
+constexpr Habit kChores[] = {
+    {Organise},
+    {HearRandomQuest},
+    {DrawFree},
+    {Disband},
+    {BuyDomainObject},
+    {PostHero},
+    {AddProducer},
+    {UpgradeProducer},
+    {VisitQuestBuilding},
+    {Collect, 120},
+    {DrillHeroes, 120},
+    {DrawPaid, 120},
+    {[](Play& play) { return Roam(play, kLongestDetour); }, 25},
+};
+/// What fills the time while the quest waits.
+constexpr Habit kPastimes[] = {{FightMonster}, {[](Play& play) { return Roam(play); }}, {DrillHeroes}, {DrawPaid}};
 
-/// What a player sees to before the quest, and what fills the time while it waits.
-constexpr Move kChores[] = {
-    Organise,           HearRandomQuest,
-    DrawFree,           Disband,
-    BuyDomainObject,    PostHero,
-    AddProducer,        UpgradeProducer,
-    VisitQuestBuilding, [](Play& play) { return Roam(play, 8); },
-};
-constexpr Move kPastimes[] = {
-    FightMonster,
-    [](Play& play) { return Roam(play); },
-    DrawPaid,
-    [](Play& play) { return LevelUpHero(play, HeroesByPower().front()); },
-};
+bool Follow(Play& play, std::span<const Habit> habits) {
+    return std::ranges::any_of(habits, [&](const Habit& habit) {
+        float& due = play.habitsDue[&habit];
+        if (play.journal.Seconds() < due || !habit.move(play)) return false;
+        due = play.journal.Seconds() + habit.restSeconds;
+        return true;
+    });
+}
 
 /// Until then the player keeps to what he is told, and so meets every lesson.
 bool IsTutorialOver() { return QuestConditions::IsCleared(TD::Config_String(TD::ID_village_quest_condition)); }
 
 void TakeTurn(Play& play) {
-    const auto makes = [&](Move move) { return move(play); };
     const bool isFree = IsTutorialOver() && !play.options.isCareless;
     play.isOnQuest = false;
-    if (isFree && std::ranges::any_of(kChores, makes)) return;
+    if (isFree && Follow(play, kChores)) return;
 
     play.isOnQuest = true;
     play.savings.reset();
     if (PursueQuest(play)) return;
 
     play.isOnQuest = false;
-    if (isFree && std::ranges::any_of(kPastimes, makes)) return;
+    if (isFree && Follow(play, kPastimes)) return;
     if (!isFree && play.savings && Roam(play)) return;
     // Collecting is only a way of waiting.
     const float start = play.journal.Seconds();

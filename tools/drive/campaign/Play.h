@@ -11,7 +11,13 @@ namespace hexfief {
 
 class MapObject;
 class TileProperty;
-struct QuestDataRow;
+struct Play;
+
+struct Habit {
+    bool (*move)(Play&);
+    /// The least time between two of these moves.
+    float restSeconds = 0;
+};
 
 /// What the player keeps in mind between moves.
 struct Play {
@@ -30,6 +36,7 @@ struct Play {
     /// By cell: the power with which a fight there was last begun, and so the least for trying again.
     std::unordered_map<Vec3i, int> powerTried;
     std::map<std::string, float> lastTimes;
+    std::map<const Habit*, float> habitsDue;
 };
 
 inline PlayInfo& Info() { return *PlayInfo::Inst(); }
@@ -69,6 +76,8 @@ bool BuyDomainObject(Play& play);
 /// Attacks the stronghold or the monster there, or first makes the teams fit for it.
 bool Assault(Play& play, Vec3i cell);
 bool FightMonster(Play& play);
+/// Levels up the least of the first team.
+bool DrillHeroes(Play& play);
 
 // Roaming.cpp
 /// Walks towards the cheapest to reach of the wanted objects, round every army that is too strong.

@@ -11,27 +11,34 @@ namespace {
 
 /// As the training screen lists them.
 constexpr UnitType kClasses[] = {UnitType::Sword, UnitType::Axe, UnitType::Spear, UnitType::Hammer, UnitType::Cavalry};
-/// Soldiers are ordered when the first team's are below this share of what it could have.
+constexpr size_t kTeamsKeptFull = 2;
+/// Soldiers are ordered when a team's are below this share of what it could have.
 constexpr float kEnoughSoldiers = 0.85f;
-/// How much stronger the first team must be for another try.
-constexpr float kGrowthAfterDefeat = 1.08f;
-
-/// The team of the strongest heroes, without soldiers.
-UnitTeam FirstTeam() {
-    UnitTeam team{.HeroIds = HeroesByPower()};
-    team.HeroIds.resize(std::min(team.HeroIds.size(), UnitTeam::kMaxHeroes));
-    return team;
-}
+/// How much stronger the teams must be for another try.
+constexpr float kGrowthAfterDefeat = 1.05f;
 
 int PowerOf(const UnitTeam& team, const UnitDataRow& unit, int count) {
     if (!team.CanLead(unit.unitType)) return 0;
     return ORVAExtension::GetSoldiersPower({{unit.id, std::min(count, ORVAExtension::GetLeadCount(team))}});
 }
 
-int BestSoldiersPower(const UnitTeam& team) {
-    int best = 0;
-    for (const auto& [id, count] : Info().Units()) best = std::max(best, PowerOf(team, *TD::Unit(id), count));
-    return best;
+/// The strongest teams as `FormTeams` would make them.
+std::vector<UnitTeam> PlanTeams(size_t most) {
+    std::vector<UnitTeam> teams;
+    for (const std::string& id : HeroesByPower()) {
+        if (teams.empty() || teams.back().HeroIds.size() == UnitTeam::kMaxHeroes) teams.emplace_back();
+        teams.back().AddHero(id);
+    }
+    teams.resize(std::min(teams.size(), most));
+    IdCounts stock = Info().Units();
+    for (UnitTeam& team : teams) {
+        const auto power = [&](const auto& kind) { return PowerOf(team, *TD::Unit(kind.first), kind.second); };
+        const auto best = std::ranges::max_element(stock, {}, power);
+        if (best == stock.end() || power(*best) == 0) continue;
+        team.AddUnit(best->first, std::min(best->second, ORVAExtension::GetLeadCount(team)));
+        stock[team.UnitId] -= team.UnitCount;
+    }
+    return teams;
 }
 
 /// The best soldier of each class that has a barracks.
@@ -51,40 +58,49 @@ RowList<UnitDataRow> Offers() {
 }
 
 /// Nothing when the team has soldiers enough; otherwise whether something was done about it.
-std::optional<bool> Train(Play& play, const UnitTeam& team) {
+std::optional<bool> Train(Play& play, const UnitTeam& team, bool mayBuild) {
     const int lead = ORVAExtension::GetLeadCount(team);
     const RowList<UnitDataRow> offers = Offers();
     const auto best = std::ranges::max_element(offers, {}, [&](auto unit) { return PowerOf(team, *unit, lead); });
     const bool canTrain = best != offers.end() && team.CanLead((*best)->unitType);
+    if (!canTrain && !mayBuild) return {};
     const UnitDataRow& unit = canTrain ? **best : *TD::Unit(1, team.GetActiveUnitTypes().front());
-    if (float(BestSoldiersPower(team)) >= float(PowerOf(team, unit, lead)) * kEnoughSoldiers) return {};
+    const int power = team.UnitId.empty() ? 0 : PowerOf(team, *TD::Unit(team.UnitId), team.UnitCount);
+    if (float(power) >= float(PowerOf(team, unit, lead)) * kEnoughSoldiers) return {};
     if (!canTrain) return Build(play, BuildingKind::BarracksOf(unit.unitType));
     if (MapPlayManager::Inst()->ProdSoldiersCount.contains(unit.id)) return false;
 
-    const int count = lead - Info().GetUnitCount(unit.id);
+    const int count = lead - (team.UnitId == unit.id ? team.UnitCount : 0);
     const auto times = float(count);
-    if (!play.Affords({{unit.requiredGold * times, unit.requiredWood * times, unit.requiredIron * times}}))
-        return false;
-    play.journal.Did("train",
-                     Format("{0} {1}", OrderSoldiers(play.driver, count, int(best - offers.begin())), unit.id));
+    const Price price{{unit.requiredGold * times, unit.requiredWood * times, unit.requiredIron * times}};
+    if (!play.Affords(price)) return false;
+    const int ordered = OrderSoldiers(play.driver, count, int(best - offers.begin()));
+    play.journal.Did("train", Format("{0} {1}", ordered, unit.id));
     return true;
-}
-
-bool Strengthen(Play& play, const UnitTeam& team) {
-    return LevelUpHero(play, std::ranges::min(team.HeroIds, {}, [](auto& id) { return Info().GetHeroLevel(id); }));
 }
 
 }  // namespace
 
+bool DrillHeroes(Play& play) {
+    const auto levelOf = [](const std::string& id) { return Info().GetHeroLevel(id); };
+    return LevelUpHero(play, std::ranges::min(PlanTeams(1).front().HeroIds, {}, levelOf));
+}
+
 bool Assault(Play& play, Vec3i cell) {
-    const UnitTeam team = FirstTeam();
-    const int power = ORVAExtension::GetTeamPower(team) + BestSoldiersPower(team);
-    if (const auto trained = Train(play, team)) return *trained;
-    if (float(power) < float(ValueOr(play.powerTried, cell)) * kGrowthAfterDefeat) return Strengthen(play, team);
+    const bool isMonster = !Map().buildingTiles.at(cell)->Property()->ArrangedMonsterId().empty();
+    const std::vector<UnitTeam> plan = PlanTeams(isMonster ? 1 : kTeamsKeptFull);
+    int power = 0;
+    for (const UnitTeam& team : plan) {
+        if (const auto trained = Train(play, team, &team == &plan.front())) return *trained;
+        power += ORVAExtension::GetTeamPower(team);
+    }
+    if (float(power) < float(ValueOr(play.powerTried, cell)) * kGrowthAfterDefeat) return DrillHeroes(play);
 
     const auto& teams = Info().UnitTeams();
-    if (!teams.empty() && !std::ranges::is_permutation(teams.front()->HeroIds, team.HeroIds))
-        DissolveTeams(play.driver);
+    for (size_t i = 0; i < std::min(teams.size(), plan.size()); ++i) {
+        const auto isPlanned = [&](const std::string& id) { return std::ranges::count(plan[i].HeroIds, id) > 0; };
+        if (!std::ranges::all_of(teams[i]->HeroIds, isPlanned)) DissolveTeams(play.driver);
+    }
     FormTeams(play.driver, UnitTeam::kMaxHeroes);
     if (!AttackCell(play.driver, cell)) return false;
     play.powerTried[cell] = power;
