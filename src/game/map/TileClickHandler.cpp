@@ -34,7 +34,10 @@ HEXFIEF_COMPONENT(TouchTarget);
 
 std::optional<RaycastHit> TileClickHandler::Pick(Vec2 position) {
     const Ray ray = MapCameraManager::Inst()->brain->Get<Camera>()->ScreenPointToRay(position);
-    return Physics::Raycast(ray, ~LayerMask::Of({"InteractionObject", "Combat_Wall"}));
+    // In field play a badge does nothing, and must not shield the squad behind it.
+    return Physics::Raycast(ray, IsState(SceneStateType::Field)
+                                     ? ~LayerMask::Of({"InteractionObject", "Combat_Wall", "Badge"})
+                                     : ~LayerMask::Of({"InteractionObject", "Combat_Wall"}));
 }
 
 void TileClickHandler::OnUpdate() {
