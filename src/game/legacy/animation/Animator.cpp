@@ -127,4 +127,11 @@ void Animator::Write(AnimatorId id, ParameterType type, double value) {
     if (IsDeclared(id, type)) values[id.hash] = value;
 }
 
+void Animator::SetParameter(AnimatorId id, const Value& value) {
+    if (value.IsNull()) SetTrigger(id);
+    if (value.Is<int>()) SetInteger(id, value.As<int>());
+    if (value.Is<float>()) SetFloat(id, value.As<float>());
+    if (value.Is<bool>()) SetBool(id, value.As<bool>());
+}
+
 }  // namespace hexfief

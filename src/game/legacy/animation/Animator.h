@@ -85,6 +85,8 @@ public:
 
     // A parameter that is not declared, or has another type, reads as 0 and cannot be set.
 
+    /// By the type of the value: none fires a trigger, and what is not an int, a float or a bool is ignored.
+    void SetParameter(AnimatorId id, const Value& value);
     /// It stays set until a transition uses it.
     void SetTrigger(AnimatorId id) { Write(id, ParameterType::Trigger, 1); }
     void ResetTrigger(AnimatorId id) { Write(id, ParameterType::Trigger, 0); }

@@ -84,10 +84,7 @@ void CameraManager::SetCameraSetting(const std::optional<CameraSettingData>& dat
 
 void CameraManager::SetState(const std::string& stateName, const Value& value) {
     if (!vCamAnimator) return;
-    if (value.IsNull()) vCamAnimator->SetTrigger(stateName);
-    if (value.Is<int>()) vCamAnimator->SetInteger(stateName, value.As<int>());
-    if (value.Is<bool>()) vCamAnimator->SetBool(stateName, value.As<bool>());
-    if (value.Is<float>()) vCamAnimator->SetFloat(stateName, value.As<float>());
+    vCamAnimator->SetParameter(stateName, value);
 
     for (const Ref<GameObject>& child : vChildCamList) {
         if (!child || !child->ActiveInHierarchy()) continue;

@@ -20,10 +20,7 @@ void NAnimatorController::ResetLayerWeight() {
 }
 
 void NAnimatorController::SetAnimatorParameter(const std::string& paramName, const Value& value) {
-    if (value.IsNull()) GetAnimator().SetTrigger(paramName);
-    if (value.Is<int>()) GetAnimator().SetInteger(paramName, value.As<int>());
-    if (value.Is<float>()) GetAnimator().SetFloat(paramName, value.As<float>());
-    if (value.Is<bool>()) GetAnimator().SetBool(paramName, value.As<bool>());
+    GetAnimator().SetParameter(paramName, value);
 }
 
 void NAnimatorController::ResetOnStateEventTrigger() {
