@@ -57,7 +57,6 @@ public:
     void Resume();
     /// Quits, starts an app with the same options and data folder, and calls `start`.
     void Restart();
-    Bitmap Picture() { return app->Screenshot(); }
     void Screenshot(const FilePath& png);
 
     /// Frames run so far, through restarts.

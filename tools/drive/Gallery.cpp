@@ -45,10 +45,10 @@ void Gallery::Shoot(const std::string& panel, std::string_view variant) {
     if (!shown || !shown->Get<NPanel>()) throw DriveError(panel + " is not shown");
     panels.insert(panel);
     const std::string name = Format("{0:D2}-{1}{2}{3}", pictures + 1, panel, variant.empty() ? "" : "-", variant);
-    const Bitmap picture = driver.Picture();
-    picture.SavePng(folder / (name + ".png"));
+    const FilePath file = folder / (name + ".png");
+    driver.Screenshot(file);
     Inspect(name);
-    AddToSheet(picture);
+    AddToSheet(Bitmap::Load(file));
 }
 
 void Gallery::Inspect(const std::string& picture) {

@@ -125,7 +125,9 @@ private:
         driver.Wait(kGlideSeconds);
         Shoot("PanelBattle", "result");
         FinishBattle(driver);
-        Shoot("PopupScreenFx", "field-won");
+        Await("PopupScreenFx");
+        driver.Wait(kSettleSeconds);
+        Shoot("PopupScreenFx");
     }
 
     void FirstQuest() {
@@ -169,6 +171,7 @@ private:
         barracks->ArrangeMonster("wolf_pack");
         Show("PopupEnemyBuildingInfo", {barracks}, "monster");
         barracks->ArrangeMonster({});
+        EventManager::RequestEvent(GameEvent::MAP_OnNoTileClick);
     }
 
     void Army() {
@@ -255,7 +258,8 @@ private:
         ShootSpeech("PopupFTUE");
         CloseAll();
 
-        EventManager::RequestEvent(GameEvent::RandomShowQuestToast, {choice->id});
+        const auto* errand = First(quests, [](auto quest) { return quest->questType == QuestType::Random; });
+        EventManager::RequestEvent(GameEvent::RandomShowQuestToast, {errand->id});
         Info().ClearedQuests().push_back(TD::Config_String(TD::ID_gacha_notice_quest));
         EventManager::RequestEvent(GameEvent::ShowGachaToast, {GachaGrade::Common});
         Press("Resources/Gold", "PanelMapPlay", "full");
@@ -286,7 +290,7 @@ private:
 
     void Banners() {
         UIManager::Open("PopupLoading");
-        EventManager::RequestEvent(GameEvent::LoadingProgress, {0.6f});
+        EventManager::RequestEvent(GameEvent::LoadingProgress, {0.75f});
         Shoot("PopupLoading");
         CloseAll();
         UIManager::Open("PopupStageClear", {Info().Stage() + 1});

@@ -18,8 +18,8 @@ name: Sampler
 components: {Canvas: , KitSampler: }
 children:
   - name: Screen
-    include: widgets/Screen
-    with: {title: "Squad 부대 편성"}
+    include: widgets/Popup
+    with: {title: "Squad 부대 편성", size: [1840, 1000]}
     override:
       Body:
         children:

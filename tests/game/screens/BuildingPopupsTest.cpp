@@ -119,12 +119,15 @@ TEST_F(BuildingPopupsTest, ASitesPopupClosesOnceItIsGathered) {
 }
 
 TEST_F(BuildingPopupsTest, TheCastleListsItsPlots) {
-    EditRow<BuildingDataRow>("castle_1").maxBuildingCount = 3;
-    EditRow<BuildingDataRow>("castle_10").maxBuildingCount = 8;
+    // A locked plot names the level whose row opens it.
+    std::vector<std::string> expected{"Farm", "Sword Academy"};
+    for (int level = 1; const auto* row = TD::Building(BuildingTileType::MainCastle, level); ++level) {
+        expected.resize(row->maxBuildingCount, level == 1 ? "Free plot" : "Lv." + std::to_string(level));
+    }
     OpenInfo(kHome);
     std::vector<std::string> plots;
     for (const auto& item : FindShown("ItemBuildingType")) plots.push_back(item->GetInChildren<Label>()->Text());
-    EXPECT_THAT(plots, ElementsAre("Farm", "Sword Academy", "Free plot", "Lv.2", "Lv.4", "Lv.8", "Lv.8", "Lv.8"));
+    EXPECT_THAT(plots, testing::ElementsAreArray(expected));
 
     Tap({"Card/Hero", "Select"});
     EXPECT_EQ(At(kHome)->ArrangedHeroId(), "hero_1");

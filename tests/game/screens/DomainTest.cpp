@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "game/framework/ORVAExtension.h"
 #include "game/map/MapPlayManager.h"
@@ -158,6 +159,48 @@ TEST_F(DomainTest, ATentIsBoughtOnceAndStartsItsCountdown) {
     EXPECT_EQ(Driver::TextOf("Countdown/Gauge"), ORVAExtension::ToTimeString(timeLeft));
 }
 
+TEST_F(DomainTest, ALevelWithoutADrawRowTakesNothing) {
+    Info().FreeCommonGachaCount = 1;
+    ClearRows<GachaDataRow>();
+    Tap({"Hud/Domain", "DrawCommon"});
+    EXPECT_TRUE(TakeError("no Common draw"));
+    EXPECT_EQ(Info().FreeCommonGachaCount, 1);
+    EXPECT_THAT(Info().ReserveUnits, IsEmpty());
+}
+
+TEST_F(DomainTest, APurchaseStartsItsOwnProductionButLeavesAStandingTent) {
+    using enum GameEvent;
+    Info().PlayerLord->Level = 20;
+    Info().DomainTents[2] = "domain_1";
+    for (const auto type : {ResourceType::Gold, ResourceType::Wood, ResourceType::Iron, ResourceType::Jewel}) {
+        SetResource(type, 9000);
+    }
+    Tap({"Hud/Domain"});
+    for (int plot = 0; const auto& [id, started] : {std::pair<std::string, GameEvent>("domain_7", None),
+                                                    {"domain_8", TentAdded},
+                                                    {"domain_11", StartProdRareGacha},
+                                                    {"domain_12", StartProdEpicGacha}}) {
+        EventLog events;
+        Tap({"Plot" + ToText(plot++), TD::LanguageString(id + "_name"), "Build"});
+        EXPECT_TRUE(Info().HasDomainObject(id));
+        const auto heard = events.Take();
+        for (const auto event : {TentAdded, StartProdRareGacha, StartProdEpicGacha}) {
+            EXPECT_EQ(std::ranges::count(heard, event), event == started) << id;
+        }
+    }
+}
+
+TEST_F(DomainTest, TheDomainsLargerReserveHoldsForDrawsAndMoves) {
+    SetConfig("reserve_forces_max", "5");
+    EditRow<DomainObjectDataRow>("domain_14").domainFigure = 3;
+    Info().DomainObjects[0] = "domain_14";
+    Info().SquadUnits = {{strong, 6}};
+    Info().ReserveUnits = {{weak, 5}};
+    EXPECT_FALSE(Draws::RefuseIfReserveFull());
+    Tap({"Hud/Squad", "ToReserve", "PopupUnitControl/Confirm"});
+    EXPECT_TRUE(Driver::Shows("Reserve Forces (8 / 8)"));
+}
+
 TEST_F(DomainTest, UnitsMoveByDragAndByButtonOnlyWhenConfirmed) {
     Info().PlayerLord->SetCommand(10);
     Info().SquadUnits = {{weak, 6}};
@@ -204,9 +247,21 @@ TEST_F(DomainTest, DisbandingPaysForEachUnitAndNamesOnlyCardsGained) {
 
     refund.spellProb = 99;
     refund.spellGrade = "no such grade";
+    Tap({"Okay"});
+    const Vec2 slot = driver.PointOf("Reserve/Slot");
+    driver.Drag(slot, slot + Vec2(400, 0));
+    Wait(0.4f);
+    Tap({"Minus", "Confirm", "Delete", "Okay"});
+    EXPECT_THAT(Info().ReserveUnits, ElementsAre(Pair(weak, 1), Pair(strong, 1)));
+    EXPECT_EQ(Driver::TextOf("PopupCommon/Content"), "");
+
+    refund.spellGrade = EnumName(TD::SpellCards().front()->grade);
+    for (const auto* card : TD::SpellCards()) Info().AddSpellcard(card);
+    const IdCounts fullDeck = Info().Spellcards;
     Tap({"Okay", "SelectAll", "Delete", "Okay"});
     EXPECT_THAT(Info().ReserveUnits, IsEmpty());
     EXPECT_EQ(Driver::TextOf("PopupCommon/Content"), "");
+    EXPECT_EQ(Info().Spellcards, fullDeck);
 }
 
 TEST_F(DomainTest, ScrappingKeepsThePlaceInTheDeck) {

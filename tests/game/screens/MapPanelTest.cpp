@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "game/map/MapObject.h"
 #include "game/map/ORVAFogOfWarUnit.h"
+#include "game/player/GamePlayManager.h"
 #include "game/screens/map/PanelMapPlay.h"
 
 namespace hexfief {
@@ -41,6 +42,15 @@ TEST_F(MapPanelTest, CountersFollowThePlayerAndUnfoldTheExactAmounts) {
     const auto panel = UIManager::GetExistPanel<PanelMapPlay>();
     EXPECT_EQ(panel->GetResourceIconPos(ResourceType::Iron), Driver::Find("Resources/Iron/Icon")->Position());
     EXPECT_EQ(panel->GetResourceIconPos(ResourceType::Jewel), Vec3(0));
+}
+
+TEST_F(MapPanelTest, TheClocksNeedleCrossesItsMiddleAtNightfall) {
+    const auto needle = [] { return Driver::Find("Clock/Now")->Rect().AnchoredPosition().x; };
+    const float width = Driver::Find("Clock/Now")->Rect().Size().x;
+    EXPECT_NEAR(needle(), -width, width / 10);
+    GamePlayManager::Inst()->FlipDayTime();
+    Step();
+    EXPECT_NEAR(needle(), 0, width / 10);
 }
 
 TEST_F(MapPanelTest, EveryButtonOpensItsScreen) {

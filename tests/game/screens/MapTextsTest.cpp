@@ -1,6 +1,7 @@
 #include "game/screens/map/MapToasts.h"
 #include "game/tables/VrbDataUtil.h"
 #include "game/ui/TypedSpeech.h"
+#include "game/ui/TypedSpeech.h"
 #include "support/MapTest.h"
 
 namespace hexfief {
@@ -22,8 +23,8 @@ protected:
         VrbDataUtil::SetLanguage(GetParam());
     }
 
-    void ExpectFit() {
-        Step(3);
+    void ExpectFit(int frames = 3) {
+        Step(frames);
         for (const auto& text : UiSurvey::Take().texts) {
             EXPECT_TRUE(!text.overflows && text.missingGlyphs.empty()) << text.path << ": " << text.text;
         }
@@ -86,6 +87,50 @@ TEST_P(MapTextsTest, EveryQuestDialogFits) {
         }
         UIManager::Close("PopupQuest");
         Step();
+    }
+}
+
+TEST_P(MapTextsTest, FitTheirDialogs) {
+    for (const QuestDataRow& quest : shippedQuests) {
+        EditRow<QuestDataRow>(quest.id) = quest;
+        const auto* row = LocalDb::GetData<QuestDataRow>(quest.id);
+        const auto speech = UIManager::Open("PopupQuest", {row, false})->Object().GetInChildren<TypedSpeech>();
+        for (const auto text : {VrbDataUtil::QuestStartNpcText, VrbDataUtil::QuestAnswer1End,
+                                VrbDataUtil::QuestAnswer2End, VrbDataUtil::QuestAnswer3End}) {
+            speech->SetDialog(text(row));
+            speech->Press();
+            ExpectFit(0);
+        }
+        UIManager::Close("PopupQuest");
+        Step();
+    }
+    for (const auto* line : LocalDb::GetEnumerable<FTUETextRow>()) {
+        const FTUEDataRow step{.isHighlightUI = true, .highlightObj = "PanelMapPlay", .dialogId = line->id};
+        UIManager::Open("PopupFTUE", {&step})->Object().GetInChildren<TypedSpeech>()->Press();
+        ExpectFit();
+        UIManager::Close("PopupFTUE");
+        Step();
+    }
+}
+
+TEST_P(MapTextsTest, FitTheirCards) {
+    for (const auto* row : LocalDb::GetEnumerable<MapObjectDataRow>()) {
+        ExpectFit("PopupTooltip", {row->id, "", Map().GetMainCastle()->cellPos});
+    }
+    for (const auto* row : LocalDb::GetEnumerable<DomainObjectDataRow>()) {
+        ExpectFit("PopupDomainBuildingInfo", {row->id, 0, false});
+    }
+    for (const auto* card : TD::SpellCards()) {
+        Info().Spellcards = {{card->id, 1}};
+        ExpectFit("PopupDeckManagement", {});
+    }
+    for (const auto* unit : TD::CombatUnits()) {
+        Info().SquadUnits = {{unit->id, 40}};
+        ExpectFit("PopupOrganization", {});
+    }
+    for (const auto* unit : TD::Units()) {
+        Info().Units() = {{unit->id, 999}};
+        ExpectFit("PopupSelectUnit", {});
     }
 }
 

@@ -50,6 +50,8 @@ public:
         schema.Field("level", &ItemDomainObject::level).Required();
         schema.Field("costs", &ItemDomainObject::costs).Required();
         schema.Field("goSelected", &ItemDomainObject::goSelected).Required();
+        schema.Field("goRequirements", &ItemDomainObject::goRequirements).Required();
+        schema.Field("goOwned", &ItemDomainObject::goOwned).Required();
         schema.Action("OnClick", &ItemDomainObject::OnClick);
     }
 
@@ -63,7 +65,10 @@ public:
         for (const auto& [resource, amount] : CostsOf(row)) {
             buyable &= costs.at(resource).Show(amount, info.GetResource(resource), "{0}");
         }
-        Get<Button>()->interactable = !info.HasDomainObject(row.id);
+        const bool isOwned = info.HasDomainObject(row.id);
+        Get<Button>()->interactable = !isOwned;
+        goRequirements->SetActive(!isOwned);
+        goOwned->SetActive(isOwned);
     }
 
     void OnClick() { EventManager::RequestEvent(GameEvent::UI_SelectDomainObject, {domainObjId, buyable}); }
@@ -85,7 +90,7 @@ private:
     Ref<Label> txtName, txtDesc;
     Requirement level;
     OrderedMap<ResourceType, Requirement> costs;
-    Ref<GameObject> goSelected;
+    Ref<GameObject> goSelected, goRequirements, goOwned;
     std::string domainObjId;
     bool buyable = false;
 };

@@ -64,8 +64,6 @@ private:
     }
 
     void OnClickSkill(int index) {
-        // Two fingers must not take two skills.
-        if (Object().IsDoomed()) return;
         PlayInfo::Inst()->PlayerLord->AddSkill(skillIds.at(index));
         PlayInfo::Inst()->SetDirty();
         OnClickClose();

@@ -37,6 +37,7 @@ public:
         schema.Field("goNoHero", &PopupSelectHero::goNoHero).Required();
         schema.Field("txtClose", &PopupSelectHero::txtClose).Required();
         schema.Field("btnSelect", &PopupSelectHero::btnSelect).Required();
+        schema.Field("btnLevelUp", &PopupSelectHero::btnLevelUp).Required();
         schema.Action("OnClickLevelUp", &PopupSelectHero::OnClickLevelUp);
         schema.Action("OnClickSelectButton", &PopupSelectHero::OnClickSelectButton);
     }
@@ -86,6 +87,7 @@ private:
         const auto first = scrollHeros->Content()->GetInChildren<ItemHero>();
         details->Object().SetActive(bool(first));
         goNoHero->SetActive(!first);
+        btnSelect->interactable = btnLevelUp->interactable = bool(first);
         if (first) first->OnClick();
     }
 
@@ -118,7 +120,7 @@ private:
     Ref<HeroDetails> details;
     Ref<GameObject> goNoHero;
     Ref<Label> txtClose;
-    Ref<Button> btnSelect;
+    Ref<Button> btnSelect, btnLevelUp;
 
     std::string selectedHeroId;
     Ref<TileProperty> requestedProperty;

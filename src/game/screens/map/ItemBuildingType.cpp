@@ -16,6 +16,7 @@ void ItemBuildingType::Describe(Schema<ItemBuildingType>& schema) {
     schema.Field("goEmpty", &ItemBuildingType::goEmpty).Required();
     schema.Field("goLocked", &ItemBuildingType::goLocked).Required();
     schema.Field("goSelected", &ItemBuildingType::goSelected).Required();
+    schema.Field("goLevel", &ItemBuildingType::goLevel).Required();
     schema.Field("imgPortrait", &ItemBuildingType::imgPortrait).Required();
     schema.Field("txtName", &ItemBuildingType::txtName).Required();
     schema.Field("txtLevel", &ItemBuildingType::txtLevel).Required();
@@ -33,7 +34,8 @@ void ItemBuildingType::SetData(UI_BuildingInfoItemType type, const BuildingDataR
     txtUnlockLevel->SetText(Format("Lv.{0}", unlockLevel));
     if (!data) return;
     txtName->SetText(VrbDataUtil::Name(data));
-    txtLevel->SetText(type == CastleInfo ? Format("Lv.{0}", data->level) : "");
+    goLevel->SetActive(type == CastleInfo);
+    txtLevel->SetText(Format("Lv.{0}", data->level));
     ORVAExtension::LoadImageAsync(imgPortrait, data->addressPortraitAlly);
 }
 

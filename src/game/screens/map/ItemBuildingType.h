@@ -23,7 +23,7 @@ private:
     void OnDisable() override { EventManager::RemoveEventListener(this, &ItemBuildingType::OnGameEvent); }
     void OnGameEvent(GameEvent gameEvent, const Values& values);
 
-    Ref<GameObject> goInfo, goEmpty, goLocked, goSelected;
+    Ref<GameObject> goInfo, goEmpty, goLocked, goSelected, goLevel;
     Ref<Image> imgPortrait;
     Ref<Label> txtName, txtLevel, txtUnlockLevel;
     const BuildingDataRow* buildingData = nullptr;

@@ -65,7 +65,7 @@ private:
     Prefab goItemBuildingType;
     Ref<ScrollList> scrBuildings;
     Ref<Label> txtProd1, txtProd2;
-    /// The label of each locked plot; the last serves for all further ones.
+    /// The label of each locked plot, to agree with the castle's rows; the last serves for all further ones.
     std::vector<int> unlockLevels;
 };
 

@@ -69,7 +69,6 @@ private:
     }
 
     void OnClickBuild() {
-        if (Object().IsDoomed()) return;
         const BuildingDataRow* row = selectedBuildingData;
         if (!row || !tile) return OnClickClose();
 

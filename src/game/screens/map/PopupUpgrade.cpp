@@ -123,8 +123,6 @@ private:
     }
 
     void OnClickOk() {
-        // Two fingers can land in one frame.
-        if (Object().IsDoomed()) return;
         if (!allMet) {
             Dialogs::AlertRow("BuildingUpgradeImpossible");
             return;

@@ -121,8 +121,7 @@ void PopupQuest::OnClickHeroInfo() {
 }
 
 void PopupQuest::OnClick() {
-    // Two fingers can land in one frame, and a reward must be paid once.
-    if (Object().IsDoomed() || !speech->Press()) return;
+    if (!speech->Press()) return;
     if (trQuestChoices->ChildCount() > 0) {
         Quests().SawFirstDialog.insert(questData->id);
     } else if (isRandom || questData->questType == QuestType::Random) {

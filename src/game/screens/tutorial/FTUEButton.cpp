@@ -30,7 +30,9 @@ HEXFIEF_COMPONENT(FTUEButton);
 void FTUEButton::OnPointerDown(const PointerEvent& event) {
     // A closed panel takes no presses, which uncovers what it lay over.
     UIManager::Close("PopupFTUE");
-    ClickButtonAt(event.position);
+    // A press on the rim of a small spot counts as one on its edge.
+    const Rect spot = Object().Rect().WorldRect();
+    ClickButtonAt(glm::clamp(event.position, spot.min, spot.max));
     ClickBadgeAt(Object().Position());
     for (const Action& action : OnClick) action();
 }

@@ -1,4 +1,5 @@
 #include "game/quest/QuestTest.h"
+#include "game/screens/tutorial/PopupFTUE.h"
 
 namespace hexfief {
 namespace {
@@ -112,6 +113,35 @@ TEST_F(PopupQuestTest, TheSecondQuestTeachesAtEachOfItsSteps) {
     EXPECT_TRUE(tookLesson(3));
 }
 
+TEST_F(PopupQuestTest, TheLaterGuideQuestsStartTheirLessons) {
+    // The quest, whether its condition is met, the presses on its dialog, and the group and step that follow.
+    const std::tuple<std::string, bool, int, std::string> cases[] = {
+        {"3", false, 1, "4/0"}, {"4", false, 0, "5/0"}, {"5", false, 2, "6/1"},  {"6", false, 1, "7/0"},
+        {"7", true, 1, "8/0"},  {"8", false, 1, "9/0"}, {"10", true, 1, "10/0"}, {"11", true, 1, "11/0"},
+    };
+    for (int row = 0; row < 24; ++row) {
+        FTUEDataRow& step = EditRow<FTUEDataRow>(ToText(row));
+        step.group = row / 2;
+        step.index = row % 2;
+        step.isHighlightUI = true;
+        step.highlightObj = "PanelMapPlay";
+    }
+    for (const auto& [id, isMet, presses, lesson] : cases) {
+        QuestDataRow& quest = AddQuest(id, QuestType::Guide);
+        if (!isMet) Require(quest, QuestConditionType::GoldCountOver, "999");
+        Quests().SetCurrentQuestId(id);
+        Open(id);
+        for (int press = 0; press < presses; ++press) {
+            if (!IsOpen()) Open(id);
+            Tap();
+        }
+        const auto step = UIManager::GetExistPanel<PopupFTUE>();
+        EXPECT_EQ(step ? Format("{0}/{1}", step->ftueGroup(), step->ftueIndex()) : "none", lesson) << id;
+        UIManager::Close("PopupFTUE");
+        UIManager::Close("PopupQuest");
+    }
+}
+
 TEST_F(PopupQuestTest, BadgesSayWhatAResultIs) {
     using enum QuestResultType;
     const std::tuple<QuestResultType, std::string, std::string, bool> cases[] = {
@@ -128,6 +158,10 @@ TEST_F(PopupQuestTest, BadgesSayWhatAResultIs) {
         Open("q");
         EXPECT_EQ(driver.TextOf("Result1"), caption);
         EXPECT_EQ(bool(driver.Find("Result1/Info")), hasInfo) << caption;
+        if (hasInfo) {
+            Tap("Result1/Info");
+            Tap("PopupSubInformation/Close");
+        }
         UIManager::Close("PopupQuest");
     }
 }
