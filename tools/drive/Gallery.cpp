@@ -24,7 +24,8 @@ std::vector<std::string> RegisteredPanels() {
 
 Color32 MeanOfFour(const Bitmap& picture, int x, int y) {
     glm::ivec3 sum(0);
-    for (const Color32 pixel : {picture.At(x, y), picture.At(x + 1, y), picture.At(x, y + 1), picture.At(x + 1, y + 1)}) {
+    for (const Color32 pixel :
+         {picture.At(x, y), picture.At(x + 1, y), picture.At(x, y + 1), picture.At(x + 1, y + 1)}) {
         sum += glm::ivec3(pixel.r, pixel.g, pixel.b);
     }
     return {uint8_t(sum.r / 4), uint8_t(sum.g / 4), uint8_t(sum.b / 4), 255};
@@ -38,7 +39,9 @@ Json Lines(const std::map<std::string, std::string>& flaws) {
 
 }  // namespace
 
-Gallery::Gallery(Driver& driver, FilePath folder) : driver(driver), folder(std::move(folder)) { std::filesystem::create_directories(this->folder); }
+Gallery::Gallery(Driver& driver, FilePath folder) : driver(driver), folder(std::move(folder)) {
+    std::filesystem::create_directories(this->folder);
+}
 
 void Gallery::Shoot(const std::string& panel, std::string_view variant) {
     const Ref<GameObject> shown = Driver::Find(panel);

@@ -21,7 +21,8 @@ class GalleryCommand final : public Command {
     std::string folder;
 };
 
-HEXFIEF_DRIVE_COMMAND(GalleryCommand, "gallery", "Takes a picture of every panel, and checks its texts and touch areas");
+HEXFIEF_DRIVE_COMMAND(GalleryCommand, "gallery",
+                      "Takes a picture of every panel, and checks its texts and touch areas");
 
 }  // namespace
 }  // namespace hexfief

@@ -52,13 +52,15 @@ void Furnish(PlayInfo& info) {
     for (const auto& [type, amount] : {std::pair(Gold, 2400), {Wood, 860}, {Iron, 340}, {Jewel, 12}}) {
         info.AddResource(type, amount);
     }
-    for (int level = 1; const char* id : {"hero_1", "hero_2", "hero_3", "hero_5", "hero_6", "hero_9"}) info.AddHero(id, level++);
+    for (int level = 1; const char* id : {"hero_1", "hero_2", "hero_3", "hero_5", "hero_6", "hero_9"})
+        info.AddHero(id, level++);
     info.Units() = {{"sword_2", 24}, {"spear_1", 18}, {"axe_1", 12}, {"cavalry_1", 6}};
     info.UnitTeams() = {std::make_shared<UnitTeam>(UnitTeam{0, {"hero_1", "hero_3", "hero_6"}, "sword_2", 10}),
                         std::make_shared<UnitTeam>(UnitTeam{1, {"hero_2"}, "", 0})};
     info.SquadUnits = {{"unit_footman", 6}, {"unit_archer", 5}, {"unit_acolyte", 2}, {"unit_elite_duelist", 1}};
     info.ReserveUnits = {{"unit_militia", 7}, {"unit_hunter", 4}, {"unit_pyromancer", 2}, {"unit_knight", 1}};
-    info.Spellcards = {{"spell_001", 2}, {"spell_002", 1}, {"spell_003", 1}, {"spell_007", 1}, {"spell_012", 1}, {"spell_016", 1}};
+    info.Spellcards = {{"spell_001", 2}, {"spell_002", 1}, {"spell_003", 1},
+                       {"spell_007", 1}, {"spell_012", 1}, {"spell_016", 1}};
     info.DomainObjects = {{0, "domain_9"}, {1, "domain_13"}};
     Lord& lord = *info.PlayerLord;
     lord.Level = 4;
@@ -126,7 +128,7 @@ private:
         Shoot("PanelBattle", "result");
         FinishBattle(driver);
         Await("PopupScreenFx");
-        driver.Wait(kSettleSeconds);
+        driver.Wait(kGlideSeconds);
         Shoot("PopupScreenFx");
     }
 
@@ -234,7 +236,8 @@ private:
         CloseAll();
         Show("PopupDeckManagement");
         for (const char* id : {"unit_elite_warden", "spell_003", "skill2_1"}) Show("PopupSubInformation", {id}, id);
-        Show("PopupDeath", {Info().SquadUnits, IdCounts{{"unit_footman", 2}, {"unit_archer", 4}, {"unit_elite_duelist", 1}}});
+        Show("PopupDeath",
+             {Info().SquadUnits, IdCounts{{"unit_footman", 2}, {"unit_archer", 4}, {"unit_elite_duelist", 1}}});
         Show("PopupDeath", {Info().SquadUnits, Info().SquadUnits}, "none");
     }
 
@@ -246,13 +249,15 @@ private:
         UIManager::Open("PopupQuest", {choice, false});
         ShootSpeech("PopupQuest", "answers");
         CloseAll();
-        UIManager::Open("PopupQuest", {First(quests, [](auto quest) { return QuestManager::IsGetHeroQuest(*quest); }), false});
+        UIManager::Open("PopupQuest",
+                        {First(quests, [](auto quest) { return QuestManager::IsGetHeroQuest(*quest); }), false});
         ShootSpeech("PopupQuest", "hero");
         Press("PopupQuest/HeroInfo", "PopupQuestHeroInfo");
         CloseAll();
 
         const auto* step = First(TD::FTUEs(), [](auto row) {
-            return !row->dialogId.empty() && row->highlightObj.starts_with("PanelMapPlay") && Driver::Find(row->highlightObj);
+            return !row->dialogId.empty() && row->highlightObj.starts_with("PanelMapPlay") &&
+                   Driver::Find(row->highlightObj);
         });
         UIManager::Open("PopupFTUE", {step, 0});
         ShootSpeech("PopupFTUE");

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/combat/CombatManager.h"
 #include "game/combat/CombatSpellCardHand.h"
 #include "game/ui/TwoLayerBar.h"
@@ -54,6 +55,7 @@ public:
         schema.Field("goDefeat", &CombatStartFinishUI::goDefeat).Required();
         schema.Field("goStart", &CombatStartFinishUI::goStart).Required();
         schema.Field("btnExit", &CombatStartFinishUI::btnExit).Required();
+        schema.Field("cvsHand", &CombatStartFinishUI::cvsHand).Required();
         schema.Action("TryExitGame", &CombatStartFinishUI::TryExitGame);
     }
 
@@ -80,6 +82,8 @@ private:
         for (const auto& each : {goStart, goVictory, goDefeat}) each->SetActive(each == banner);
         btnExit->interactable = banner == goVictory || banner == goDefeat;
         btnExit->Object().SetActive(btnExit->interactable);
+        // The cards would lie under the result's words and its button.
+        cvsHand->alpha = btnExit->interactable ? 0 : 1;
         cvsGroup->SetActive(bool(banner));
     }
 
@@ -89,6 +93,7 @@ private:
 
     Ref<GameObject> cvsGroup, goVictory, goDefeat, goStart;
     Ref<Button> btnExit;
+    Ref<CanvasGroup> cvsHand;
 };
 
 /// The head-up display of a combat.

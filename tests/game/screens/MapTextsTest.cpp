@@ -1,7 +1,6 @@
 #include "game/screens/map/MapToasts.h"
 #include "game/tables/VrbDataUtil.h"
 #include "game/ui/TypedSpeech.h"
-#include "game/ui/TypedSpeech.h"
 #include "support/MapTest.h"
 
 namespace hexfief {
@@ -23,8 +22,8 @@ protected:
         VrbDataUtil::SetLanguage(GetParam());
     }
 
-    void ExpectFit(int frames = 3) {
-        Step(frames);
+    void ExpectFit() {
+        Step(3);
         for (const auto& text : UiSurvey::Take().texts) {
             EXPECT_TRUE(!text.overflows && text.missingGlyphs.empty()) << text.path << ": " << text.text;
         }
@@ -90,20 +89,7 @@ TEST_P(MapTextsTest, EveryQuestDialogFits) {
     }
 }
 
-TEST_P(MapTextsTest, FitTheirDialogs) {
-    for (const QuestDataRow& quest : shippedQuests) {
-        EditRow<QuestDataRow>(quest.id) = quest;
-        const auto* row = LocalDb::GetData<QuestDataRow>(quest.id);
-        const auto speech = UIManager::Open("PopupQuest", {row, false})->Object().GetInChildren<TypedSpeech>();
-        for (const auto text : {VrbDataUtil::QuestStartNpcText, VrbDataUtil::QuestAnswer1End,
-                                VrbDataUtil::QuestAnswer2End, VrbDataUtil::QuestAnswer3End}) {
-            speech->SetDialog(text(row));
-            speech->Press();
-            ExpectFit(0);
-        }
-        UIManager::Close("PopupQuest");
-        Step();
-    }
+TEST_P(MapTextsTest, EveryTutorialLineFits) {
     for (const auto* line : LocalDb::GetEnumerable<FTUETextRow>()) {
         const FTUEDataRow step{.isHighlightUI = true, .highlightObj = "PanelMapPlay", .dialogId = line->id};
         UIManager::Open("PopupFTUE", {&step})->Object().GetInChildren<TypedSpeech>()->Press();
@@ -113,7 +99,7 @@ TEST_P(MapTextsTest, FitTheirDialogs) {
     }
 }
 
-TEST_P(MapTextsTest, FitTheirCards) {
+TEST_P(MapTextsTest, EveryCardFits) {
     for (const auto* row : LocalDb::GetEnumerable<MapObjectDataRow>()) {
         ExpectFit("PopupTooltip", {row->id, "", Map().GetMainCastle()->cellPos});
     }

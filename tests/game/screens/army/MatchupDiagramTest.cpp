@@ -16,7 +16,8 @@ protected:
     }
 };
 
-// Soldiers meet blow for blow, as the field's cards judge them. Against heroes and monsters only a marked edge is shown.
+// Soldiers meet blow for blow, as the field's cards judge them. Against heroes and monsters only a marked edge is
+// shown.
 TEST_F(MatchupDiagramTest, AgreesWithTheAffinityTable) {
     constexpr float kMarkedEdge = 15;
     ASSERT_TRUE(UIManager::Open("PopupMatchupDiagram"));
