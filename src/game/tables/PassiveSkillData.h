@@ -1,8 +1,7 @@
 #pragma once
 
-#include <map>
-
 #include "engine/core/Enum.h"
+#include "engine/scene/DataAsset.h"
 
 namespace hexfief {
 
@@ -12,17 +11,17 @@ HEXFIEF_ENUM(StatModType, None = 0, HealthInc = 1000, HealthMult = 1001, ArmorIn
              LifeStealPercentInc = 2010, LifeStealPercentMult = 2011, HealAfterBattlePercentIc = 3000,
              HealAfterBattlePercentMult = 3001);
 
-/// A skill as a set of stat modifiers. The lord's skills are PassiveSkillDataRow rows instead.
-struct PassiveSkillData {
+/// A skill as a set of stat modifiers: a document of `type: PassiveSkillData`. The lord's skills are table rows instead.
+struct PassiveSkillData : DataAsset<PassiveSkillData> {
+    static constexpr std::string_view kKind = "passiveSkill";
+    static void Describe(Schema<PassiveSkillData>& schema);
+
     std::string SkillName;
     std::string SkillDescription;
-    std::map<StatModType, float> modifiers;
+    OrderedMap<StatModType, float> modifiers;
 
     /// 0 when the skill has no such modifier.
-    float GetModifier(StatModType tag) const {
-        const auto found = modifiers.find(tag);
-        return found == modifiers.end() ? 0.0f : found->second;
-    }
+    float GetModifier(StatModType tag) const;
 };
 
 }  // namespace hexfief

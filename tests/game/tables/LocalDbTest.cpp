@@ -1,3 +1,4 @@
+#include "game/tables/PassiveSkillData.h"
 #include "game/tables/TableFormatter.h"
 #include "game/tables/VrbDataUtil.h"
 #include "support/AppTest.h"
@@ -76,6 +77,14 @@ TEST_F(Tables, SearchesGiveTheFirstMatchInFileOrder) {
     EXPECT_FALSE(LocalDb::GetTable<UnitDataRow>().Remove("z"));
     EXPECT_EQ(TD::Unit(2, UnitType{})->id, "a");
     EXPECT_EQ(TD::Unit(1, UnitType{}), nullptr);
+}
+
+TEST_F(Tables, ASkillAssetGivesItsModifiersAndZeroForTheRest) {
+    AddContent("{type: PassiveSkillData, address: Hardy, skillName: Hardy, modifiers: {HealthMult: 1.5}}");
+    const auto skill = PassiveSkillData::Load("Hardy");
+    ASSERT_TRUE(skill);
+    EXPECT_EQ(skill->GetModifier(StatModType::HealthMult), 1.5f);
+    EXPECT_EQ(skill->GetModifier(StatModType::HealthInc), 0);
 }
 
 TEST_F(Tables, WhatIsAbsentGivesNothing) {

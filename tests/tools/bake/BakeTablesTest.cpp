@@ -30,6 +30,7 @@ const Fault kFaults[] = {
     {"Gacha", "dear: {like: common_1, woodUse: 1}", 1, "costs only gold"},
     {"CombatUnit", "unit_rat: {like: monster_slime}", 1, "those of monsters do not"},
     {"EnemyTroop", "army_none: {like: army_start, power: 5}", 1, "buys no unit_militia"},
+    {"Spellcard", "spell_brief: {like: spell_013, value_1_1: 0}", 1, "needs its seconds"},
     {"HeroLevelUp", "99: {}", 1, "count up"},
     {"MapObject", "odd: {tier: 5~3, battleBackground: none}", 1, "tier must be"},
     {"Quest", "odd: {questType: Etc, completionConditionType: OwnHero, completionConditionFigure: ghost}", 1,

@@ -116,6 +116,8 @@ void CheckDraws(TableSet& set) {
     }
 }
 
+bool Lasts(SpellValueType effect, float seconds) { return effect <= SpellValueType::AbsHeal || seconds > 0; }
+
 void CheckCards(TableSet& set) {
     set.NeedRow<SpellcardDataRow>(nullptr, "spell_001");
     for (const auto* card : set.Rows<SpellcardDataRow>()) {
@@ -123,6 +125,8 @@ void CheckCards(TableSet& set) {
         const bool area = card->target == SpellTargetType::EnemyArea || card->target == SpellTargetType::PlayerArea;
         set.Expect(card, Contains(card->id, "spell"), "the id must contain \"spell\"");
         set.Expect(card, !area || card->effectArea > 0, "an area card needs an effectArea");
+        set.Expect(card, Lasts(card->valueType_1, card->value_1_1) && Lasts(card->valueType_2, card->value_2_1),
+                   "a timed effect needs its seconds");
         set.NeedSprites(card, {card->addressCg, "skill_frame_" + grade, "skill_frame_deco_" + grade,
                                "skill_frame_top_deco_" + grade});
         if (card->grade == GradeType::C) set.NeedSprites(card, {"skill_frame_B"});
