@@ -6,7 +6,7 @@
 namespace hexfief {
 
 /// Pops numbers over the units of a battle or a combat. A number's template moves and fades its text by a timeline,
-/// at whose end it is free to be used again.
+/// at whose end it is free to be used again. Two numbers that touch read as one, so a new one slides clear of the rest.
 class TxtSpawner final : public Component {
 public:
     static void Describe(Schema<TxtSpawner>& schema);
@@ -24,9 +24,22 @@ private:
     void OnDisable() override { Roster<TxtSpawner>::Remove(this); }
 
     void Spawn(EffectPool& pool, const Prefab& prefab, Vec3 position, float value, Color color);
+    /// The first lane from `start` that is free in the picture. When none is, the numbers in the first lane are hidden.
+    Vec3 ClaimPlace(Vec3 start);
+
+    struct Shown {
+        Ref<GameObject> number;
+        Vec3 place;
+    };
 
     Prefab damagePrefab, healPrefab;
+    /// The room that a number takes, and where it may slide to, best first. Both scale with this object.
+    Vec2 footprint{0};
+    std::vector<Vec2> lanes;
+    float slideSeconds = 0;
+
     EffectPool damageNumbers, healNumbers;
+    std::vector<Shown> shown;
 };
 
 }  // namespace hexfief

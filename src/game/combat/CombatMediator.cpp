@@ -31,8 +31,8 @@ constexpr float kFarthestKnockback = 20;
 CombatManager& Combat() { return *CombatManager::Inst(); }
 
 void ShowNumber(const CombatUnit& target, float value, Color color) {
-    if (const auto numbers = TxtSpawner::Inst())
-        numbers->Damage(target.trModel->Position(), value, kNumberHeight, color);
+    const auto numbers = TxtSpawner::Inst();
+    if (numbers) numbers->Damage(target.trModel->Position(), value, kNumberHeight, color);
 }
 
 float ApplyAttackDamage(const CombatUnitInfo& attacker, CombatUnit& target) {
@@ -117,7 +117,9 @@ void CombatMediator::ProcessSpell(const SpellInfo& info) {
         }
     };
     ResourceManager::LoadAsset<GameObject>(card->addressEfx, Combat(), strike);
-    SoundManager::Inst()->PlaySoundFX(kSpellSounds.at(size_t(card->goal)));
+    if (const auto goal = size_t(card->goal); goal < kSpellSounds.size()) {
+        SoundManager::Inst()->PlaySoundFX(kSpellSounds[goal]);
+    }
     if (card->goal == SpellGoalType::Damage) Combat().camController->ShakeCam(0.5f, 1, 1);
 }
 

@@ -96,8 +96,9 @@ Ref<CombatUnit> CombatUnitSpawner::Place(const CombatUnitDataRow& row, Ref<GameO
 Vec3 CombatUnitSpawner::FindSpot(CombatPosType column, bool isPlayer) const {
     const auto columns =
         isPlayer ? std::array{playerFrontX, playerMidX, playerBackX} : std::array{enemyFrontX, enemyMidX, enemyBackX};
+    const float x = size_t(column) < columns.size() ? columns[size_t(column)] : columns[size_t(CombatPosType::Mid)];
     for (int attempt = 1;; ++attempt) {
-        const Vec3 spot{columns.at(size_t(column)) + Random::Range(-spawnSizeX / 2, spawnSizeX / 2), 0,
+        const Vec3 spot{x + Random::Range(-spawnSizeX / 2, spawnSizeX / 2), 0,
                         spawnZCenter + Random::Range(-spawnSizeZ / 2, spawnSizeZ / 2)};
         if (attempt == kSpotAttempts || IsValidPosition(spot)) return spot;
     }

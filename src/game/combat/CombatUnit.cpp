@@ -18,6 +18,8 @@ namespace {
 /// The share of its velocity that a unit keeps when another runs into it.
 constexpr float kBumpDamping = 0.1f;
 constexpr float kKnockBackTilt = 25;
+/// A unit that many strike would otherwise stay white.
+constexpr float kSecondsBetweenFlashes = 0.6f;
 
 }  // namespace
 
@@ -129,7 +131,10 @@ void CombatUnit::OnCollisionEnter(Collider& other) {
 
 void CombatUnit::TakeDamage(float damage) {
     info.remainHealth -= damage;
-    skeletonRenderer->Flash();
+    if (Time::Now() >= nextFlashTime) {
+        nextFlashTime = Time::Now() + kSecondsBetweenFlashes;
+        skeletonRenderer->Flash();
+    }
     if (info.remainHealth <= 0) {
         if (IsAlive()) Die();
         CombatManager::Inst()->OnUnitDie.Emit(*this);

@@ -61,6 +61,7 @@ private:
     Ref<BehaviorTree> bt;
     Asset<AnimationCurveAsset> knockBackCurveXZ, knockBackCurveY;
     UnitDirectors unitDirectorDatas;
+    double nextFlashTime = 0;
 };
 
 }  // namespace hexfief

@@ -11,7 +11,8 @@ HEXFIEF_ENUM(StatModType, None = 0, HealthInc = 1000, HealthMult = 1001, ArmorIn
              LifeStealPercentInc = 2010, LifeStealPercentMult = 2011, HealAfterBattlePercentIc = 3000,
              HealAfterBattlePercentMult = 3001);
 
-/// A skill as a set of stat modifiers: a document of `type: PassiveSkillData`. The lord's skills are table rows instead.
+/// A skill as a set of stat modifiers: a document of `type: PassiveSkillData`. The lord's skills are table rows
+/// instead.
 struct PassiveSkillData : DataAsset<PassiveSkillData> {
     static constexpr std::string_view kKind = "passiveSkill";
     static void Describe(Schema<PassiveSkillData>& schema);

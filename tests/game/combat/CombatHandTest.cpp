@@ -115,6 +115,20 @@ TEST_F(CombatHandTest, NoWayOfHoldingCardsLeavesTimeSlow) {
     EXPECT_FALSE(Scenes::FindPath("TargetArea")->ActiveSelf());
 }
 
+TEST_F(CombatHandTest, TheMenuKeepsTheFightStillThroughADeclinedRetreatAndGivesBackTheSlowMotion) {
+    Stand({{"unit_militia", 1}}, {{"monster_golem", 1}}, {"spell_002", "spell_003"});
+    Hold(0, kSky, 1);
+    driver.TapUi("PanelCombat/Menu");
+    driver.TapUi("PopupCombatMenu/GiveUp");
+    driver.TapUi("PopupCommon/Button1");
+    EXPECT_EQ(Time::Scale(), 0);
+    driver.TapUi("PopupCombatMenu/Resume");
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
+    driver.Lift(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Combat().IsPlaying());
+}
+
 TEST_F(CombatHandTest, ADragThatWasRefusedCastsNothingAtItsEnd) {
     EventManager::RequestEvent(GameEvent::COMBAT_SpellCard_BeginDrag, {nullptr, PointerEvent{}});
     EXPECT_TRUE(TakeError("panelCombat is null"));

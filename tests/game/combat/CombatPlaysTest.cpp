@@ -36,6 +36,18 @@ protected:
         UntilCombatBegins(driver);
     }
 
+    /// Starts again on what the data folder holds now: nothing that the game writes as it quits survives.
+    void KillAndRestart() {
+        namespace fs = std::filesystem;
+        const TempFolder asItStood;
+        fs::copy(dataFolder.Path(), asItStood.Path(), fs::copy_options::recursive);
+        app.reset();
+        fs::remove_all(dataFolder.Path());
+        fs::copy(asItStood.Path(), dataFolder.Path(), fs::copy_options::recursive);
+        app = std::make_unique<App>(options);
+        driver.start();
+    }
+
     const Vec3i cell{7, 6, 0};
 };
 
@@ -62,6 +74,7 @@ TEST_F(CombatPlaysTest, AWinCostsTheFallenAndTheCardsAndPaysExperienceAndTheChes
     LeaveCombat(driver);
 
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Scenes::FindFirst<CombatUnit>(Search::All));
     EXPECT_TRUE(ORVAFogOfWar::Inst()->enableFOWShaders);
     EXPECT_TRUE(!chest || chest->IsUsed());
     driver.TapUi("PopupCommon/Button1");
@@ -69,8 +82,10 @@ TEST_F(CombatPlaysTest, AWinCostsTheFallenAndTheCardsAndPaysExperienceAndTheChes
     const auto stamina = StaminaManager::Inst();
     stamina->SetStamina(0);
     EXPECT_TRUE(StepUntil([&] { return stamina->Stamina() > 0; })) << "the map's timers run on";
+    Wait(3);
+    EXPECT_EQ(CombatManager::Inst()->trEffects->ChildCount(), 0) << "no arrow or effect waits for the next combat";
 
-    driver.Restart();
+    KillAndRestart();
     EXPECT_EQ(Info().SquadUnits, survivors);
     EXPECT_EQ(CountOf(Info().Spellcards), 0);
     EXPECT_GT(Info().PlayerLord->Exp(), 0);

@@ -159,6 +159,23 @@ TEST_F(CombatRulesTest, AnArrowPassesFriendsAndStrikesTheFirstFoeEvenForADeadArc
     EXPECT_EQ(Ours(1).info.remainHealth, 1000);
     EXPECT_NEAR(Theirs(0).info.remainHealth, 900, 0.01f);
     EXPECT_EQ(Theirs(1).info.remainHealth, 1000);
+
+    const auto orphan = shoot({9, 2, 0});
+    Destroy(Ours().Object());
+    Wait(2);
+    EXPECT_FALSE(orphan);
+    EXPECT_NEAR(Theirs(0).info.remainHealth, 900, 0.01f) << "an archer who has left the field strikes nobody";
+}
+
+TEST_F(CombatRulesTest, TheFirstResultStandsAndNoneIsTakenBeforeTheFight) {
+    Open({{"unit_militia", 1}}, {{"monster_slime", 1}});
+    Combat().OnPlayerLose.Emit();
+    EXPECT_TRUE(Logged("player lose event is called but sceneState is not Play. sceneState: Initializing"));
+    UntilCombatBegins(driver);
+    Theirs().TakeDamage(1e6f);
+    Ours().TakeDamage(1e6f);
+    EXPECT_EQ(Fight().winType, CombatWinType::Win);
+    EXPECT_TRUE(Logged("sceneState: WaitToTouchExit"));
 }
 
 TEST_F(CombatRulesTest, ASpellWearsOffAndNeedsNeitherItsEffectNorItsTargetsToLast) {
