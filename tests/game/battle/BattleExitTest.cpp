@@ -1,6 +1,7 @@
 #include "BattleTest.h"
 #include "drive/ArmyDriving.h"
 #include "game/field/FieldResultManager.h"
+#include "game/field/Outpost.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/ORVAExtension.h"
 #include "game/tables/TD.h"
@@ -95,6 +96,33 @@ TEST_F(BattleExitTest, ALostFieldBattleKeepsTheWoundsAndPartsTheSquads) {
     EXPECT_TRUE(Own()->isCannotBattleNow);
     EXPECT_LT(distance(Own()->movement->targetPos, own + (own - foe)), 1e-4);
     EXPECT_EQ(Map().WorldToCell(garrison->movement->targetPos), Goal());
+}
+
+TEST_F(BattleExitTest, ADrawPartsBothSquadsAndTakesNothing) {
+    Engage();
+    const Vec3 own = Own()->Object().Position(), foe = garrison->Object().Position();
+    TimeOut();
+    ASSERT_EQ(Battle().result, BattleWin::Draw);
+    AskToExit();
+
+    EXPECT_EQ(State(), SceneStateType::Field);
+    EXPECT_EQ(Map().GetTileInOrder(Goal())->Get<Outpost>()->Faction(), FactionType::Enemy);
+    EXPECT_LT(distance(Own()->movement->targetPos, own + (own - foe)), 1e-4);
+    EXPECT_LT(distance(garrison->movement->targetPos, foe + (foe - own)), 1e-4);
+}
+
+TEST_F(BattleExitTest, AWinOnALesserOutpostTakesItAndPlayGoesOn) {
+    Engage();
+    const auto outpost = Battle().Info().tile->Get<Outpost>();
+    outpost->info.isMainOutpost = false;
+    for (const auto& foe : Battle().EnemyUnits) Kill(*foe);
+    FinishBattle(driver);
+
+    EXPECT_EQ(outpost->Faction(), FactionType::Player);
+    EXPECT_EQ(State(), SceneStateType::Field);
+    EXPECT_TRUE(garrison->info->isDead);
+    EXPECT_FALSE(garrison->Object().ActiveSelf());
+    EXPECT_TRUE(Driver::Find("PanelFieldPlay/Retire"));
 }
 
 TEST_F(BattleExitTest, AWinOnTheMainOutpostTakesItAndEndsTheField) {

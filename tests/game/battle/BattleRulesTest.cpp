@@ -64,6 +64,25 @@ TEST_F(BattleRulesTest, AKillingBlowTakesOnlyWhatIsLeftAndTheDeadStrikeNoMore) {
     EXPECT_TRUE(StepUntil([] { return !Theirs(0).Object().ActiveSelf(); }, 5));
 }
 
+TEST_F(BattleRulesTest, AHealEndsAtFullHealth) {
+    Start(MakeSquad({}, "sword_1", 1), MakeSquad({}, "sword_1", 1));
+    float heard = 0;
+    Battle().OnMakeHeal.Connect(&Battle(), [&](auto, float amount) { heard = amount; });
+    Ours(0).CurHealth = 70;
+    Battle().FieldUnitHeal(Ours(0), 50);
+    EXPECT_EQ(Ours(0).CurHealth, 100);
+    EXPECT_EQ(heard, 50);
+}
+
+TEST_F(BattleRulesTest, ABattleWithoutItsBackdropIsStillFought) {
+    const auto ground = Map().GetTerrainTile(Entry());
+    auto& row = EditRow<TerrainTileDataRow>(ground->id);
+    row.combatMapAddressDay = row.combatMapAddressNight = "nowhere";
+    Start(MakeSquad({}, "sword_3", 3), MakeSquad({}, "wild_goblin", 1), ground);
+    EXPECT_TRUE(TakeError("map is null : nowhere"));
+    EXPECT_TRUE(StepUntil([] { return Battle().result == BattleWin::Win; }));
+}
+
 TEST_F(BattleRulesTest, TacticsChangeASidesValues) {
     Start(MakeSquad({}, "sword_1", 1), MakeSquad({}, "sword_1", 1));
     EditRow<TacticDataRow>("tactic_2").values = {0.5f, 25, 0.75f, 9};

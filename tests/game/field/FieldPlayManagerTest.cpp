@@ -2,6 +2,7 @@
 #include "game/field/Outpost.h"
 #include "game/field/SpawnSpot.h"
 #include "game/map/TilemapSaveAndLoader.h"
+#include "game/player/GameManager.h"
 #include "support/PlayerTest.h"
 
 namespace hexfief {
@@ -56,6 +57,26 @@ TEST_F(FieldPlayManagerTest, BadContentIsSkippedOrRefused) {
     EventManager::RequestEvent(GameEvent::FTUE_event_field3);
     EventManager::RequestEvent(GameEvent::FTUE_event_field5);
     EXPECT_THAT(log.Take(), ElementsAre(GameEvent::FTUE_event_field3, GameEvent::FTUE_event_field5));
+}
+
+TEST_F(FieldPlayManagerTest, TheTutorialsEventsGiveAWholeOrder) {
+    Enter();
+    const auto enemy = MainGarrison();
+    enemy->info->heroInfos[0].id = "hero_1007";
+    EventManager::RequestEvent(GameEvent::FTUE_event_field3);
+    EXPECT_EQ(Field().selectedSquad, Own());
+    Wait(1.5f);
+    driver.TapUi("Ring/Move");
+    EventManager::RequestEvent(GameEvent::FTUE_event_field5);
+    EXPECT_EQ(Own()->movement->trTarget, Ref(enemy->Object()));
+}
+
+TEST_F(FieldPlayManagerTest, ASceneIsHiddenOnlyOnceAnotherHasLoaded) {
+    AddScene("name: Elsewhere");
+    GameManager::Inst()->Run(FieldPlayManager::LoadSceneAsyncAndDeactivateCurrent("Elsewhere", "Map"));
+    EXPECT_TRUE(Map().Object().ActiveInHierarchy());
+    ASSERT_TRUE(StepUntil([] { return !Map().Object().ActiveInHierarchy(); }, 1));
+    EXPECT_TRUE(Scenes::IsLoaded("Elsewhere"));
 }
 
 TEST_F(FieldPlayManagerTest, WhoeverHasSeenTheTutorialIsShownBothConditions) {

@@ -53,6 +53,20 @@ TEST_F(FormationTest, TeamsAreFormedSavedAndSentOntoTheNextField) {
     EXPECT_EQ(Info().SelectedTeams(), (std::vector{0, 1}));
 }
 
+TEST_F(FormationTest, NewSoldiersAreMadeLedAndWinTheNextField) {
+    Info().Heroes() = {{"hero_1", 3}};
+    Info().Units().clear();
+    Info().UnitTeams().clear();
+    Build(BuildingTileType::MfgSwordMan);
+    SetStores(5000, 5000, 5000);
+    ASSERT_EQ(OrderSoldiers(driver, 14), 14);
+    ASSERT_TRUE(StepUntil([] { return Info().GetUnitCount("sword_1") == 14; }, 300));
+    FormTeams(driver);
+    ASSERT_TRUE(AttackCell(driver, Stronghold()->Tile()->cellPos));
+    EXPECT_TRUE(PlayField(driver));
+    EXPECT_EQ(Info().ClearFieldIdx(), 1);
+}
+
 TEST_F(FormationTest, EveryEditIsSaved) {
     AddTeam({"hero_1", "hero_4"}, "sword_1", 5);
     Open("PopupUnitFormation");
