@@ -18,6 +18,9 @@ public:
     float width = 0.1f;
     /// From the first point to the last, by length.
     Gradient gradient;
+    /// A rim on either side, beyond `width`.
+    float outlineWidth = 0;
+    Color outlineColor;
 };
 
 }  // namespace hexfief
