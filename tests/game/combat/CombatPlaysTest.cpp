@@ -1,4 +1,5 @@
 #include "drive/CombatDriving.h"
+#include "drive/Script.h"
 #include "engine/core/Time.h"
 #include "game/combat/CombatManager.h"
 #include "game/combat/CombatUnit.h"
@@ -100,7 +101,10 @@ TEST_F(CombatPlaysTest, ALossAndARetreatCostNothingAndTheArmyStays) {
     for (const bool retreats : {false, true}) {
         Attack();
         if (retreats) GiveUpCombat(driver);
-        ASSERT_EQ(FightCombat(driver), CombatWinType::Lose);
+        std::istringstream script("fight-combat");
+        std::ostringstream told;
+        RunScript(driver, script, told);
+        ASSERT_EQ(told.str(), "combat Lose\n");
         LeaveCombat(driver);
         Wait(1);
         EXPECT_EQ(Time::Scale(), 1);
