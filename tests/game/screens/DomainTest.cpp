@@ -209,7 +209,8 @@ TEST_F(DomainTest, UnitsMoveByDragAndByButtonOnlyWhenConfirmed) {
     const Vec2 slot = driver.PointOf("Reserve/Slot");
     driver.Drag(slot, slot + Vec2(40, 200));
     Wait(0.4f);
-    EXPECT_EQ(Driver::TextOf("MoveCount"), "4");
+    EXPECT_EQ(Driver::TextOf("Stepper/Number"), "4");
+    EXPECT_EQ(Driver::TextOf("Reserve/Changed"), "-4");
     Tap({"Minus", "PopupUnitControl/Confirm", "ToReserve", "PopupUnitControl/Confirm"});
     EXPECT_THAT(Info().SquadUnits, ElementsAre(Pair(weak, 6)));
     Tap({"Confirm"});

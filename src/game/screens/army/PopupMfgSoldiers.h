@@ -3,6 +3,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Prefab.h"
 #include "game/screens/army/SoldierWidgets.h"
+#include "game/ui/CountStepper.h"
 #include "game/ui/NPanel.h"
 
 namespace hexfief {

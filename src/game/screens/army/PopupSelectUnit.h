@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollList.h"
 #include "game/player/UnitTeam.h"
 #include "game/screens/army/SoldierWidgets.h"
+#include "game/ui/CountStepper.h"
 #include "game/ui/NPanel.h"
 
 namespace hexfief {

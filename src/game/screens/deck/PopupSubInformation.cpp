@@ -1,6 +1,5 @@
-#include "engine/core/Format.h"
-#include "game/framework/ORVAExtension.h"
 #include "game/screens/deck/ItemSpellCard.h"
+#include "game/screens/heroes/LordWidgets.h"
 #include "game/screens/units/UnitCard.h"
 #include "game/tables/TD.h"
 #include "game/ui/NPanel.h"
@@ -15,11 +14,7 @@ public:
         schema.Base<NPanel>();
         schema.Field("unitInfo", &Self::unitInfo).Required();
         schema.Field("spellCardInfo", &Self::spellCardInfo).Required();
-        schema.Field("goSkillInfo", &Self::goSkillInfo).Required();
-        schema.Field("imgSkillIcon", &Self::imgSkillIcon).Required();
-        schema.Field("txtSkillLevel", &Self::txtSkillLevel).Required();
-        schema.Field("txtSkillName", &Self::txtSkillName).Required();
-        schema.Field("txtSkillDesc", &Self::txtSkillDesc).Required();
+        schema.Field("skillInfo", &Self::skillInfo).Required();
     }
 
     void OnOpen(const Values& values) override {
@@ -31,25 +26,16 @@ public:
         const auto* skill = id.starts_with("skill") ? TD::PassiveSkill(id) : nullptr;
         unitInfo->Object().SetActive(unit);
         spellCardInfo->Object().SetActive(card);
-        goSkillInfo->SetActive(skill);
+        skillInfo->Object().SetActive(skill);
         if (unit) unitInfo->Show(*unit);
         if (card) spellCardInfo->Show(*card);
-        if (skill) SetSkillData(*skill);
+        if (skill) skillInfo->SetOffered(*skill);
     }
 
 private:
-    void SetSkillData(const PassiveSkillDataRow& skill) {
-        ORVAExtension::LoadImageAsync(imgSkillIcon, skill.passivePrefab_Big);
-        txtSkillLevel->SetText(Format("Lv.{0}", skill.passiveSkillLevel));
-        txtSkillName->SetText(TD::LanguageString(skill.id, LanguageSuffixType::Name));
-        txtSkillDesc->SetText(Format(TD::LanguageString(skill.id, LanguageSuffixType::Desc), skill.passiveFigure));
-    }
-
     Ref<UnitCard> unitInfo;
     Ref<SpellCardInfo> spellCardInfo;
-    Ref<GameObject> goSkillInfo;
-    Ref<Image> imgSkillIcon;
-    Ref<Label> txtSkillLevel, txtSkillName, txtSkillDesc;
+    Ref<ItemPassiveSkill> skillInfo;
 };
 HEXFIEF_COMPONENT(PopupSubInformation);
 

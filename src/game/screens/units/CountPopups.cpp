@@ -1,8 +1,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/ORVAExtension.h"
+#include "game/ui/CountStepper.h"
 #include "game/ui/Dialogs.h"
 
 namespace hexfief {
@@ -14,10 +14,7 @@ public:
     static void Describe(Schema<CountPopup>& schema) {
         schema.Base<NPanel>();
         schema.Field("imgUnit", &CountPopup::imgUnit).Required();
-        schema.Field("sliderCount", &CountPopup::sliderCount).Required();
-        schema.Field("txtCount", &CountPopup::txtCount).Required();
-        schema.Action("OnClickMinus", &CountPopup::OnClickMinus);
-        schema.Action("OnClickPlus", &CountPopup::OnClickPlus);
+        schema.Field("moveCount", &CountPopup::moveCount).Required();
         schema.Action("OnClickConfirm", &CountPopup::OnClickConfirm);
     }
 
@@ -27,37 +24,23 @@ public:
         maxCount = std::max(values[1].As<int>(), 0);
         fromFirst = values[2].As<bool>();
         ORVAExtension::LoadImageAsync(imgUnit, TD::CombatUnit(unitId)->addressPortraitDot);
-        sliderCount->SetMaxValue(float(maxCount));
-        sliderCount->SetValue(float(maxCount));
-        sliderCount->changed.Connect(this, &CountPopup::OnSliderValueChanged);
-        OnSliderValueChanged(float(maxCount));
+        moveCount->Reset(maxCount, maxCount);
     }
 
 protected:
-    virtual void ShowCount() { txtCount->SetText(ToText(moveCount)); }
     virtual void OnClickConfirm() = 0;
 
     void Confirm(GameEvent moved) {
-        EventManager::RequestEvent(moved, {unitId, moveCount, fromFirst});
+        EventManager::RequestEvent(moved, {unitId, moveCount->Count(), fromFirst});
         OnClickClose();
     }
 
+    Ref<CountStepper> moveCount;
     int maxCount = 0;
-    int moveCount = 0;
     bool fromFirst = false;
 
 private:
-    void OnSliderValueChanged(float value) {
-        moveCount = CeilToInt(value);
-        ShowCount();
-    }
-
-    void OnClickMinus() { sliderCount->SetValue(float(moveCount - 1)); }
-    void OnClickPlus() { sliderCount->SetValue(float(moveCount + 1)); }
-
     Ref<Image> imgUnit;
-    Ref<Slider> sliderCount;
-    Ref<Label> txtCount;
     std::string unitId;
 };
 
@@ -99,14 +82,15 @@ public:
     void OnOpen(const Values& values) override {
         organized.prevCount = values[3].As<int>();
         reserve.prevCount = values[4].As<int>();
+        moveCount->changed.Connect(this, &PopupUnitControl::ShowSides);
         CountPopup::OnOpen(values);
     }
 
 private:
-    void ShowCount() override {
-        CountPopup::ShowCount();
-        organized.Show(fromFirst ? -moveCount : moveCount);
-        reserve.Show(fromFirst ? moveCount : -moveCount);
+    void ShowSides() {
+        const int toSquad = fromFirst ? -moveCount->Count() : moveCount->Count();
+        organized.Show(toSquad);
+        reserve.Show(-toSquad);
     }
 
     void OnClickConfirm() override {
