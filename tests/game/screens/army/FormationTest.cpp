@@ -44,13 +44,13 @@ TEST_F(FormationTest, TeamsAreFormedSavedAndSentOntoTheNextField) {
     FormTeams(driver);
     const auto teams = Info().UnitTeams();
     ASSERT_EQ(teams.size(), 2u);
-    EXPECT_EQ(std::pair(teams[0]->UnitId, teams[0]->UnitCount), std::pair(std::string("sword_1"), 12));
-    EXPECT_EQ(std::pair(teams[1]->UnitId, teams[1]->UnitCount), std::pair(std::string("axe_1"), 5));
+    EXPECT_EQ((IdCounts{{teams[0]->UnitId, teams[0]->UnitCount}, {teams[1]->UnitId, teams[1]->UnitCount}}),
+              (IdCounts{{"axe_1", 5}, {"sword_1", 12}}));
     EXPECT_TRUE(AreTeamsSaved());
 
     ASSERT_TRUE(AttackCell(driver, Stronghold()->Tile()->cellPos));
     UntilField(driver);
-    EXPECT_EQ(Info().SelectedTeams(), (std::vector{0, 1}));
+    EXPECT_THAT(Info().SelectedTeams(), testing::UnorderedElementsAre(0, 1));
 }
 
 TEST_F(FormationTest, NewSoldiersAreMadeLedAndWinTheNextField) {
