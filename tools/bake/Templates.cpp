@@ -15,7 +15,9 @@ void Drop(Json& map, const std::string& key) {
     map.erase('@' + key);
 }
 
-bool IsFalsy(const Json& value) { return value.empty() || value == false || value == ""; }
+bool IsFalsy(const Json& value) {
+    return value.empty() || value == false || (value.is_string() && value.get_ref<const std::string&>().empty());
+}
 
 /// "$name" becomes the value itself, and "${name}" its text. A key whose value becomes null is left out.
 /// Names that are not given are left for an inner `each`.

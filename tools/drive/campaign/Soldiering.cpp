@@ -94,7 +94,12 @@ bool Assault(Play& play, Vec3i cell) {
         if (const auto trained = Train(play, team, &team == &plan.front())) return *trained;
         power += ORVAExtension::GetTeamPower(team);
     }
-    if (float(power) < float(ValueOr(play.powerTried, cell)) * kGrowthAfterDefeat) return DrillHeroes(play);
+    // After a defeat the teams grow first. When they can grow no more, a player tries the outpost again as they
+    // are, since the stage goes on only through it; a monster can wait.
+    if (float(power) < float(ValueOr(play.powerTried, cell)) * kGrowthAfterDefeat) {
+        if (DrillHeroes(play)) return true;
+        if (isMonster) return false;
+    }
 
     const auto& teams = Info().UnitTeams();
     for (size_t i = 0; i < std::min(teams.size(), plan.size()); ++i) {
