@@ -125,10 +125,11 @@ bool Play::Affords(const Price& price) {
 bool PlayCampaign(Driver& driver, const CampaignOptions& options, Json& report) {
     Play play{driver, options};
     driver.secondsToThink = kSecondsToThink;
-    driver.afterFrame = [&, lastRestart = play.journal.Seconds()]() mutable {
+    if (options.restartEvery > 0) play.nextRestart = play.journal.Seconds() + options.restartEvery;
+    driver.afterFrame = [&] {
         play.journal.Observe();
-        if (options.restartEvery <= 0 || play.journal.Seconds() < lastRestart + options.restartEvery) return;
-        lastRestart = play.journal.Seconds();
+        if (play.journal.Seconds() < play.nextRestart) return;
+        play.nextRestart = play.journal.Seconds() + options.restartEvery;
         throw RestartIsDue();
     };
     const auto finish = [&] {

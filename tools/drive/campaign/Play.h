@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "drive/campaign/Journal.h"
 #include "game/map/TilemapManager.h"
 #include "game/player/PlayInfo.h"
@@ -27,6 +29,8 @@ struct Play {
     bool Affords(const Price& price);
     /// Dice of the player's own, which leave the game's alone.
     size_t Pick(size_t count) const { return size_t(driver.Frames() / 7) % count; }
+    /// Whether the next restart comes before so many seconds have passed.
+    bool RestartComesWithin(float seconds) const { return journal.Seconds() + seconds > nextRestart; }
 
     Driver& driver;
     const CampaignOptions& options;
@@ -37,6 +41,7 @@ struct Play {
     std::unordered_map<Vec3i, int> powerTried;
     std::map<std::string, float> lastTimes;
     std::map<const Habit*, float> habitsDue;
+    float nextRestart = std::numeric_limits<float>::infinity();
 };
 
 inline PlayInfo& Info() { return *PlayInfo::Inst(); }
