@@ -32,6 +32,15 @@ TEST_F(ExtrasTest, ACountdownIsBuiltFromItsPiecesAndFinishesOnce) {
     Wait(2);
     EXPECT_EQ(label->Text(), "00:00:00");
     EXPECT_EQ(finished, 1);
+
+    // Taken off before its moment, it may still be told to finish.
+    ToSetter(label, Calendar::Now() + 1h).SetOnFinished([&](NRemainTime&) { finished += 10; }).ShowConlonStyle();
+    NRemainTimeExtensions::RemoveSetter(label, true);
+    Step();
+    EXPECT_EQ(finished, 11);
+    EXPECT_FALSE(label->Get<NRemainTime>());
+    NRemainTimeExtensions::RemoveSetter(label, true);
+    EXPECT_EQ(finished, 11);
 }
 
 TEST_F(ExtrasTest, TimestampsAreCutToTheSecond) {

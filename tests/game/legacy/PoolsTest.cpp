@@ -18,18 +18,26 @@ HEXFIEF_COMPONENT(PooledCoin);
 
 using PoolsTest = AppTest;
 
-TEST_F(PoolsTest, TheLastReturnedItemIsTakenFirst) {
+TEST_F(PoolsTest, EachPoolIsFilledFromItsListAndTakesTheLastReturnedFirst) {
     AddContent("{name: Coin, components: {PooledCoin: }}");
     const auto manager = Spawn(R"(
 name: Pools
 components:
   PoolManager:
-    stackItemIDPool: {items: {Coin: Coin}}
-    addressableKeyPool: {items: {FieldItemInvincibleStone: Nowhere}})")
+    heroPoolParent: Heroes
+    heroItems: [{id: Hero001, prefab: Coin}]
+    stackItemDatas: [{id: Coin, prefab: Coin}]
+    poolItems: [{key: FieldItemInvincibleStone, prefab: Nowhere}]
+children: [{name: Heroes}])")
                              ->Get<PoolManager>();
+    const auto hero = manager->heroIDPool.GetPoolItem(HeroID::Hero001);
+    EXPECT_EQ(hero->Parent(), manager->Object().Find("Heroes"));
+
+    // Items have no parent of their own, and wait under the manager.
     auto& pool = manager->stackItemIDPool;
     const auto first = pool.GetPoolItem(ItemID::Coin), second = pool.GetPoolItem(ItemID::Coin);
-    EXPECT_EQ(manager->Object().ChildCount(), 2);
+    const Ref<GameObject> home = manager->Object();
+    EXPECT_TRUE(first->Parent() == home && second->Parent() == home);
     manager->Return(*first->Get<PooledCoin>());
     manager->Return(*second->Get<PooledCoin>());
     EXPECT_EQ(pool.GetPoolItem(ItemID::Coin), second);

@@ -1,20 +1,42 @@
 #include "game/legacy/pools/PoolManager.h"
 
 namespace hexfief {
+namespace {
+
+/// Enters each template in the pool, and forgets the list.
+template <class Key, class Entry>
+void Fill(AddressablePool<Key>& pool, std::vector<Entry>& entries, Key Entry::* key) {
+    for (const Entry& entry : std::exchange(entries, {})) pool.AddTemplate(entry.*key, entry.prefab.Address());
+}
+
+}  // namespace
 
 HEXFIEF_COMPONENT(PoolManager);
 
 void PoolManager::Describe(Schema<PoolManager>& schema) {
-    schema.Field("addressableKeyPool", &PoolManager::addressableKeyPool);
-    schema.Field("heroIDPool", &PoolManager::heroIDPool);
-    schema.Field("monsterIDPool", &PoolManager::monsterIDPool);
-    schema.Field("stackItemIDPool", &PoolManager::stackItemIDPool);
+    schema.Field("poolItems", &PoolManager::poolItems);
+    schema.Field("enemyItems", &PoolManager::enemyItems);
+    schema.Field("heroItems", &PoolManager::heroItems);
+    schema.Field("stackItemDatas", &PoolManager::stackItemDatas);
     schema.Field("controlUnitAreaEffect", &PoolManager::controlUnitAreaEffect);
+    schema.Field("poolGroups", &PoolManager::poolGroups);
+    schema.Field("addressableKeyPoolParent", &PoolManager::addressableKeyPoolParent);
+    schema.Field("monsterPoolParent", &PoolManager::monsterPoolParent);
+    schema.Field("heroPoolParent", &PoolManager::heroPoolParent);
+    schema.Field("spawnData", &PoolManager::spawnData);
 }
 
 void PoolManager::OnCreate() {
     PersistMonoSingleton::OnCreate();
-    stackItemIDPool.parent = Object();
+    addressableKeyPool = AddressablePool<AddressableKey>(addressableKeyPoolParent);
+    monsterIDPool = AddressablePool<MonsterID>(monsterPoolParent);
+    heroIDPool = AddressablePool<HeroID>(heroPoolParent);
+    // Items have no parent of their own: they wait under the manager.
+    stackItemIDPool = AddressablePool<ItemID>(Object());
+    Fill(addressableKeyPool, poolItems, &AddressablePoolItem::key);
+    Fill(monsterIDPool, enemyItems, &MonsterPoolItem::id);
+    Fill(heroIDPool, heroItems, &HeroPoolItem::id);
+    Fill(stackItemIDPool, stackItemDatas, &StackItemPoolItem::id);
 }
 
 void PoolManager::ReturnAreaEffect() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Format.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Prefab.h"
 #include "game/framework/NDebug.h"
@@ -33,9 +34,13 @@ protected:
 template <class Key>
 class AddressablePool {
 public:
-    static void Describe(Schema<AddressablePool>& schema) {
-        schema.Field("items", &AddressablePool::templates);
-        schema.Field("parent", &AddressablePool::parent);
+    explicit AddressablePool(Ref<GameObject> parent = {}) : parent(parent) {}
+
+    /// Keys are unique: a second template for a key is an error.
+    void AddTemplate(Key key, const std::string& address) {
+        if (!poolItemAddressableGuids.try_emplace(key, address).second) {
+            throw std::invalid_argument(Format("two templates for the pool key {0}", key));
+        }
     }
 
     /// An active object; nothing for a key without a template.
@@ -54,12 +59,11 @@ public:
         if (poolItemInstance.contains(obj.PoolID())) poolItemInstance[obj.PoolID()].push_back(obj.Inst());
     }
 
-    Ref<GameObject> parent;
-
 private:
     Ref<GameObject> Create(Key key) const {
-        if (!templates.contains(key)) return {};
-        const auto original = LoadTemplate(templates.at(key));
+        if (!poolItemAddressableGuids.contains(key)) return {};
+        const std::string& address = poolItemAddressableGuids.at(key);
+        const auto original = LoadTemplate(address);
         if (!original) {
             NDebug::LogErrorFormat("Not exist PoolItem : {0}", key);
             return {};
@@ -68,15 +72,64 @@ private:
         for (const auto& component : item->Components()) {
             if (auto* poolItem = dynamic_cast<IPoolItem<Key>*>(component.get())) poolItem->SetPoolID(key);
         }
-        ReleaseTemplate(templates.at(key));
+        ReleaseTemplate(address);
         return item;
     }
 
-    OrderedMap<Key, std::string> templates;
+    OrderedMap<Key, std::string> poolItemAddressableGuids;
     OrderedMap<Key, std::vector<Ref<GameObject>>> poolItemInstance;
+    Ref<GameObject> parent;
 };
 
-/// One pool for each kind of key.
+/// A template of the general pool.
+struct AddressablePoolItem {
+    static void Describe(Schema<AddressablePoolItem>& schema) {
+        schema.Field("key", &AddressablePoolItem::key);
+        schema.Field("prefab", &AddressablePoolItem::prefab);
+    }
+
+    AddressableKey key = AddressableKey::NONE;
+    Prefab prefab;
+};
+
+/// A template of a pool keyed by monster, hero or item.
+template <class Id>
+struct IdPoolItem {
+    static void Describe(Schema<IdPoolItem>& schema) {
+        schema.Field("id", &IdPoolItem::id);
+        schema.Field("prefab", &IdPoolItem::prefab);
+    }
+
+    Id id{};
+    Prefab prefab;
+};
+
+using MonsterPoolItem = IdPoolItem<MonsterID>;
+using HeroPoolItem = IdPoolItem<HeroID>;
+using StackItemPoolItem = IdPoolItem<ItemID>;
+
+struct PoolGroupData {
+    static void Describe(Schema<PoolGroupData>& schema) {
+        schema.Field("startKey", &PoolGroupData::startKey);
+        schema.Field("groupPool", &PoolGroupData::groupPool);
+    }
+
+    AddressableKey startKey = AddressableKey::NONE;
+    Ref<GameObject> groupPool;
+};
+
+struct SpawnEnemyData {
+    static void Describe(Schema<SpawnEnemyData>& schema) {
+        schema.Field("monsterID", &SpawnEnemyData::monsterID);
+        schema.Field("waveLevel", &SpawnEnemyData::waveLevel);
+    }
+
+    MonsterID monsterID = MonsterID::NONE;
+    int waveLevel = 0;
+};
+
+/// One pool for each kind of key, filled from its list of templates when the manager is created. The groups and the
+/// spawn list are kept for the scene's own use.
 class PoolManager final : public PersistMonoSingleton<PoolManager> {
 public:
     static void Describe(Schema<PoolManager>& schema);
@@ -100,11 +153,18 @@ public:
     AddressablePool<HeroID> heroIDPool;
     AddressablePool<MonsterID> monsterIDPool;
     AddressablePool<ItemID> stackItemIDPool;
+    std::vector<PoolGroupData> poolGroups;
+    std::vector<SpawnEnemyData> spawnData;
 
 private:
     void OnCreate() override;
 
+    std::vector<AddressablePoolItem> poolItems;
+    std::vector<MonsterPoolItem> enemyItems;
+    std::vector<HeroPoolItem> heroItems;
+    std::vector<StackItemPoolItem> stackItemDatas;
     Ref<GameObject> controlUnitAreaEffect;
+    Ref<GameObject> addressableKeyPoolParent, monsterPoolParent, heroPoolParent;
 };
 
 }  // namespace hexfief
