@@ -265,6 +265,32 @@ TEST_F(DomainTest, DisbandingPaysForEachUnitAndNamesOnlyCardsGained) {
     EXPECT_EQ(Info().Spellcards, fullDeck);
 }
 
+TEST_F(DomainTest, EachDismissedUnitRollsItsRefundOutOfNinetyNine) {
+    ClearRows<UnitDestroyGachaDataRow>();
+    auto& refund = EditRow<UnitDestroyGachaDataRow>("militia");
+    refund.unitTier = 1;
+    refund.goldProb = 40;
+    refund.woodProb = 30;
+    refund.ironProb = 20;
+    refund.goldGet = refund.woodGet = refund.ironGet = refund.gemGet = 1;
+    Tap({"Hud/Domain"});
+    for (const int ironShare : {20, 29}) {
+        refund.ironProb = ironShare;
+        Info().ReserveUnits = {{weak, 9900}};
+        const std::array before{Info().Gold(), Info().Wood(), Info().Iron(), Info().Jewel()};
+        Tap({"Disband", "SelectAll", "Delete", "Okay"});
+        const std::array gained{Info().Gold() - before[0], Info().Wood() - before[1], Info().Iron() - before[2],
+                                Info().Jewel() - before[3]};
+        EXPECT_EQ(gained[0] + gained[1] + gained[2] + gained[3], 9900);
+        EXPECT_NEAR(gained[0], 4000, 150);
+        EXPECT_NEAR(gained[1], 3000, 150);
+        // A hundred is never rolled, so shares of 99 leave nothing to jewels.
+        if (ironShare == 20) EXPECT_NEAR(gained[3], 900, 100);
+        if (ironShare == 29) EXPECT_EQ(gained[3], 0);
+        Tap({"Okay", "PopupUnitDelete/Close"});
+    }
+}
+
 TEST_F(DomainTest, ScrappingKeepsThePlaceInTheDeck) {
     Info().Spellcards = {{"spell_001", 2}, {"spell_002", 1}};
     Tap({"Hud/Deck", "Content/Card#1", "Scrap"});
