@@ -1,7 +1,9 @@
 #include "engine/core/Format.h"
+#include "drive/TutorialDriving.h"
 #include "engine/core/Random.h"
 #include "game/framework/ORVAExtension.h"
 #include "game/map/MapPlayManager.h"
+#include "game/quest/QuestManager.h"
 #include "game/screens/domain/Draws.h"
 #include "game/screens/domain/GachaEffectManager.h"
 #include "game/tables/TD.h"
@@ -102,6 +104,26 @@ TEST_F(DomainTest, AFreeDrawPlaysItsCutSceneAndASecondIsSkipped) {
     EXPECT_EQ(Info().Gold(), 400);
     Wait(5);
     EXPECT_EQ(UIManager::TopPanel()->Object().Name(), "PanelMapPlay");
+}
+
+TEST_F(DomainTest, TheSixthGuideQuestExplainsTheFirstRecruitOnce) {
+    EditRow<QuestDataRow>("6");
+    auto& step = EditRow<FTUEDataRow>("recruit_0");
+    step.group = 70;
+    step.isHighlightUI = true;
+    step.highlightObj = "PopupGachaResults/UnitInfo";
+    QuestManager::Inst()->SetCurrentQuestId("6");
+    Info().FreeCommonGachaCount = 2;
+    Tap({"Hud/Domain", "DrawCommon"});
+    driver.UntilPanel("PopupFTUE", 5);
+    EXPECT_EQ(FollowTutorial(driver), 1);
+    EXPECT_THAT(Info().SawFTUEs, testing::Contains(70));
+
+    Tap({"TryMore"});
+    driver.UntilPanel("PopupGachaResults", 5);
+    Wait(0.4f);
+    EXPECT_FALSE(UIManager::IsOpened("PopupFTUE"));
+    EXPECT_EQ(TotalCount(Info().ReserveUnits), 2);
 }
 
 TEST_F(DomainTest, APaidDrawTakesEveryCostOrNothing) {
