@@ -1,5 +1,5 @@
-#include "engine/core/Format.h"
 #include "drive/TutorialDriving.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "game/framework/ORVAExtension.h"
 #include "game/map/MapPlayManager.h"
