@@ -1,7 +1,9 @@
+#include "drive/TutorialDriving.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "game/framework/ORVAExtension.h"
 #include "game/map/MapPlayManager.h"
+#include "game/quest/QuestManager.h"
 #include "game/screens/domain/Draws.h"
 #include "game/screens/domain/GachaEffectManager.h"
 #include "game/tables/TD.h"
@@ -102,6 +104,26 @@ TEST_F(DomainTest, AFreeDrawPlaysItsCutSceneAndASecondIsSkipped) {
     EXPECT_EQ(Info().Gold(), 400);
     Wait(5);
     EXPECT_EQ(UIManager::TopPanel()->Object().Name(), "PanelMapPlay");
+}
+
+TEST_F(DomainTest, TheSixthGuideQuestExplainsTheFirstRecruitOnce) {
+    EditRow<QuestDataRow>("6");
+    auto& step = EditRow<FTUEDataRow>("recruit_0");
+    step.group = 70;
+    step.isHighlightUI = true;
+    step.highlightObj = "PopupGachaResults/UnitInfo";
+    QuestManager::Inst()->SetCurrentQuestId("6");
+    Info().FreeCommonGachaCount = 2;
+    Tap({"Hud/Domain", "DrawCommon"});
+    driver.UntilPanel("PopupFTUE", 5);
+    EXPECT_EQ(FollowTutorial(driver), 1);
+    EXPECT_THAT(Info().SawFTUEs, testing::Contains(70));
+
+    Tap({"TryMore"});
+    driver.UntilPanel("PopupGachaResults", 5);
+    Wait(0.4f);
+    EXPECT_FALSE(UIManager::IsOpened("PopupFTUE"));
+    EXPECT_EQ(TotalCount(Info().ReserveUnits), 2);
 }
 
 TEST_F(DomainTest, APaidDrawTakesEveryCostOrNothing) {
@@ -263,6 +285,32 @@ TEST_F(DomainTest, DisbandingPaysForEachUnitAndNamesOnlyCardsGained) {
     EXPECT_THAT(Info().ReserveUnits, IsEmpty());
     EXPECT_EQ(Driver::TextOf("PopupCommon/Content"), "");
     EXPECT_EQ(Info().Spellcards, fullDeck);
+}
+
+TEST_F(DomainTest, EachDismissedUnitRollsItsRefundOutOfNinetyNine) {
+    ClearRows<UnitDestroyGachaDataRow>();
+    auto& refund = EditRow<UnitDestroyGachaDataRow>("militia");
+    refund.unitTier = 1;
+    refund.goldProb = 40;
+    refund.woodProb = 30;
+    refund.ironProb = 20;
+    refund.goldGet = refund.woodGet = refund.ironGet = refund.gemGet = 1;
+    Tap({"Hud/Domain"});
+    for (const int ironShare : {20, 29}) {
+        refund.ironProb = ironShare;
+        Info().ReserveUnits = {{weak, 9900}};
+        const std::array before{Info().Gold(), Info().Wood(), Info().Iron(), Info().Jewel()};
+        Tap({"Disband", "SelectAll", "Delete", "Okay"});
+        const std::array gained{Info().Gold() - before[0], Info().Wood() - before[1], Info().Iron() - before[2],
+                                Info().Jewel() - before[3]};
+        EXPECT_EQ(gained[0] + gained[1] + gained[2] + gained[3], 9900);
+        EXPECT_NEAR(gained[0], 4000, 150);
+        EXPECT_NEAR(gained[1], 3000, 150);
+        // A hundred is never rolled, so shares of 99 leave nothing to jewels.
+        if (ironShare == 20) EXPECT_NEAR(gained[3], 900, 100);
+        if (ironShare == 29) EXPECT_EQ(gained[3], 0);
+        Tap({"Okay", "PopupUnitDelete/Close"});
+    }
 }
 
 TEST_F(DomainTest, ScrappingKeepsThePlaceInTheDeck) {
