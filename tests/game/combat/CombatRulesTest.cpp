@@ -206,6 +206,7 @@ TEST_F(CombatRulesTest, ACombatOpensAndEndsWhateverIsMissing) {
     setUp.combatMapId = "forest_night";
     Begin({}, {});
     EXPECT_EQ(Fight().winType, CombatWinType::Lose);
+    EXPECT_FLOAT_EQ(driver.Find("Counter/Bar/Ours")->LocalScale().x, 0.5f) << "nobody against nobody is even";
 }
 
 TEST_F(CombatRulesTest, ASideWipedOutUnderTheOpeningBannerStillLoses) {
