@@ -154,6 +154,15 @@ TEST_F(CombatRulesTest, AnArrowPassesFriendsAndStrikesTheFirstFoeEvenForADeadArc
     };
     const auto hit = shoot({9, 2, 0}), miss = shoot({0, 2, 12});
     Ours().TakeDamage(1000);
+    // The template's arrow flies 36 units a second, over an arc whose top stands 6 x tan 27 degrees above the ground.
+    float top = 0;
+    int frames = 0;
+    for (; miss->Object().Position().z < 12 && frames < 120; ++frames) {
+        Step();
+        top = std::max(top, miss->Object().Position().y);
+    }
+    EXPECT_NEAR(frames, 60 * 12 / 36, 1);
+    EXPECT_NEAR(top, 6 * std::tan(glm::radians(27.0f)), 0.05f);
     Wait(2);
     EXPECT_FALSE(hit || miss);
     EXPECT_EQ(Ours(1).info.remainHealth, 1000);
