@@ -1,4 +1,5 @@
 #include "ArenaTest.h"
+#include "engine/ui/Image.h"
 #include "game/combat/CombatUnitOverlays.h"
 #include "game/ui/UIManager.h"
 
@@ -62,6 +63,13 @@ TEST_F(CombatHandTest, CardsForAWholeSideHealBuffAndWeakenWhereverTheyAreDropped
 
 TEST_F(CombatHandTest, ACardPutBackIsKeptAndOnlyTheFreeCardReturnsToAnEmptyHand) {
     Stand({{"unit_militia", 1}}, {{"monster_golem", 1}}, {"spell_001", "spell_002"});
+    // A card of grade C lies on the back of grade B, under its own frame.
+    const auto imageOf = [&](const char* part) {
+        return CardsInHand().at(0)->Object().Find(part)->Get<Image>()->sprite.Address();
+    };
+    EXPECT_EQ(imageOf("Back"), "skill_frame_B");
+    EXPECT_EQ(imageOf("Frame"), "skill_frame_deco_C");
+    EXPECT_EQ(imageOf("Grade"), "skill_frame_top_deco_C");
     const Vec2 slot = PointOfCard(0);
     Hold(0, kSky);
     driver.MoveTo(slot);

@@ -1,12 +1,15 @@
 #include "drive/CombatDriving.h"
 #include "drive/Script.h"
 #include "engine/core/Time.h"
+#include "engine/render/text/TextRenderer.h"
+#include "game/battle/TxtSpawner.h"
 #include "game/combat/CombatManager.h"
 #include "game/combat/CombatUnit.h"
 #include "game/map/MapObject.h"
 #include "game/map/ORVAFogOfWar.h"
 #include "game/player/GamePlayManager.h"
 #include "game/player/StaminaManager.h"
+#include "game/tables/TD.h"
 #include "support/MapTest.h"
 
 namespace hexfief {
@@ -52,6 +55,26 @@ protected:
     const Vec3i cell{7, 6, 0};
 };
 
+/// Whether a card of that goal has just struck: its number shows, or its effect lies on a unit of the side it aims at.
+bool HasLanded(SpellGoalType goal) {
+    const auto shows = [](Color color) {
+        return std::ranges::any_of(TxtSpawner::Inst()->Object().GetAllInChildren<TextRenderer>(),
+                                   [&](const auto& number) { return number->color == color; });
+    };
+    const auto carries = [](bool isPlayer, SpellValueType type) {
+        return std::ranges::any_of(CombatManager::Inst()->playInfo.Side(isPlayer), [&](const auto& unit) {
+            return std::ranges::count(unit->info.efxs, type, &CombatStatusEffect::valueType) > 0;
+        });
+    };
+    switch (goal) {
+        case SpellGoalType::Damage: return shows({1, 0, 0, 1});
+        case SpellGoalType::Heal: return shows({0, 1, 0, 1});
+        case SpellGoalType::Buff: return carries(true, SpellValueType::IncPctDamage);
+        case SpellGoalType::Debuff: return carries(false, SpellValueType::DecPctMoveSpeed);
+    }
+    return false;
+}
+
 int CountOf(const IdCounts& counts) {
     int total = 0;
     for (const auto& [id, count] : counts) total += count;
@@ -65,10 +88,15 @@ TEST_F(CombatPlaysTest, AWinCostsTheFallenAndTheCardsAndPaysExperienceAndTheChes
     // The front rank comes worn out, so that some fall however the units are tuned.
     for (const int i : {0, 1, 2}) CombatManager::Inst()->playInfo.playerUnits.at(i)->info.remainHealth = 1;
     Wait(3);
+    std::set<SpellGoalType> landed;
     while (!CardsInHand().empty()) {
-        CastCard(driver, CardsInHand().front());
+        const auto card = CardsInHand().front();
+        const SpellGoalType goal = TD::SpellCard(card->info->id)->goal;
+        CastCard(driver, card);
         Wait(0.4f);
+        if (HasLanded(goal)) landed.insert(goal);
     }
+    EXPECT_EQ(landed.size(), 4) << "each of the four kinds of card does its work";
     ASSERT_EQ(FightCombat(driver), CombatWinType::Win);
     const IdCounts survivors = CombatManager::Inst()->playInfo.Survivors(true);
     EXPECT_LT(CountOf(survivors), squad);

@@ -1,4 +1,5 @@
 #include "ArenaTest.h"
+#include "engine/animation/Skeleton.h"
 #include "game/combat/ProjectileArrow.h"
 
 namespace hexfief {
@@ -154,6 +155,15 @@ TEST_F(CombatRulesTest, AnArrowPassesFriendsAndStrikesTheFirstFoeEvenForADeadArc
     };
     const auto hit = shoot({9, 2, 0}), miss = shoot({0, 2, 12});
     Ours().TakeDamage(1000);
+    // The template's arrow flies 36 units a second, over an arc whose top stands 6 x tan 27 degrees above the ground.
+    float top = 0;
+    int frames = 0;
+    for (; miss->Object().Position().z < 12 && frames < 120; ++frames) {
+        Step();
+        top = std::max(top, miss->Object().Position().y);
+    }
+    EXPECT_NEAR(frames, 60 * 12 / 36, 1);
+    EXPECT_NEAR(top, 6 * std::tan(glm::radians(27.0f)), 0.05f);
     Wait(2);
     EXPECT_FALSE(hit || miss);
     EXPECT_EQ(Ours(1).info.remainHealth, 1000);
@@ -195,6 +205,33 @@ TEST_F(CombatRulesTest, ASpellWearsOffAndNeedsNeitherItsEffectNorItsTargetsToLas
     EXPECT_FLOAT_EQ(Theirs().info.MoveSpeed(), speed);
 }
 
+TEST_F(CombatRulesTest, EachSideDrawsUpInItsColumnsAtItsScaleAndOnlyTheEnemyIsTinted) {
+    const std::map<std::string, std::pair<CombatPosType, float>> kinds{{"unit_militia", {CombatPosType::Front, 0.8f}},
+                                                                       {"unit_pikeman", {CombatPosType::Mid, 4}},
+                                                                       {"unit_hunter", {CombatPosType::Back, 5}}};
+    IdCounts army;
+    for (const auto& [id, kind] : kinds) {
+        auto& row = EditRow<CombatUnitDataRow>(id);
+        std::tie(row.combatPosType, row.combatModelScale) = kind;
+        army[id] = 4;
+    }
+    Open(army, army);
+    // The scene's columns stand at 16, 24 and 32 from the middle, each 8 wide and 24 deep around z = 1.
+    for (const bool isPlayer : {true, false}) {
+        ASSERT_EQ(Fight().Side(isPlayer).size(), 12);
+        for (const auto& unit : Fight().Side(isPlayer)) {
+            const auto [column, scale] = kinds.at(unit->info.id);
+            const Vec3 at = unit->Object().Position();
+            EXPECT_NEAR(at.x, (isPlayer ? -8.0f : 8.0f) * float(2 + int(column)), 4.5f) << unit->info.id;
+            EXPECT_NEAR(at.z, 1, 12.5f);
+            EXPECT_EQ(glm::abs(unit->trModel->LocalScale()), Vec3(scale));
+            const auto* tint = unit->skeletonRenderer->material.Find("_TintColor");
+            EXPECT_EQ(tint ? std::optional(unit->skeletonRenderer->material.GetColor("_TintColor")) : std::nullopt,
+                      isPlayer ? std::nullopt : Color::Parse("#A18E90"));
+        }
+    }
+}
+
 TEST_F(CombatRulesTest, ACombatOpensAndEndsWhateverIsMissing) {
     setUp.combatMapId = "nowhere";
     EditRow<CombatUnitDataRow>("unit_archer").addressPrefab = "CombatUnits/lost";
@@ -206,6 +243,7 @@ TEST_F(CombatRulesTest, ACombatOpensAndEndsWhateverIsMissing) {
     setUp.combatMapId = "forest_night";
     Begin({}, {});
     EXPECT_EQ(Fight().winType, CombatWinType::Lose);
+    EXPECT_FLOAT_EQ(driver.Find("Counter/Bar/Ours")->LocalScale().x, 0.5f) << "nobody against nobody is even";
 }
 
 TEST_F(CombatRulesTest, ASideWipedOutUnderTheOpeningBannerStillLoses) {

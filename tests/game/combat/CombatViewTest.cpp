@@ -82,10 +82,18 @@ TEST_F(CombatViewTest, TheNumbersOfAFlurryStayApartAndABlowNeedsNoSpawner) {
     Wait(0.5f);
     EXPECT_TRUE(Numbers().empty());
 
+    // A battle beside the combat brings its own spawner, and takes it away again.
+    const auto own = TxtSpawner::Inst();
+    Destroy(Spawn("{name: Visitor, include: Manager/TxtSpawner}"));
+    Step();
+    Strike();
+    EXPECT_EQ(TxtSpawner::Inst(), own);
+    EXPECT_EQ(Numbers().size(), 1);
+
     Destroy(TxtSpawner::Inst()->Object());
     Step();
     Strike();
-    EXPECT_NEAR(Theirs().info.remainHealth, 2900, 0.01f);
+    EXPECT_NEAR(Theirs().info.remainHealth, 2800, 0.01f);
 }
 
 }  // namespace
