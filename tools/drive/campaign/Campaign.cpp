@@ -93,7 +93,9 @@ bool PlayToEnd(Play& play) {
             questsCleared = Info().ClearedQuests().size();
             lastProgress = play.journal.Seconds();
         }
-        if (play.journal.Seconds() - lastProgress > kLongestQuestSeconds) {
+        // Each restart costs the way back to the map, and brings back the monsters that were beaten.
+        const float longest = kLongestQuestSeconds * (options.restartEvery > 0 ? 2.0f : 1.0f);
+        if (play.journal.Seconds() - lastProgress > longest) {
             throw DriveError("no way through quest " + QuestManager::Inst()->CurrentQuestId());
         }
     }

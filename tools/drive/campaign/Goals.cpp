@@ -18,8 +18,8 @@ using Goal = bool (*)(Play&, const std::string& figure);
 
 constexpr float kNever = 1e9f;
 constexpr float kSecondsBetweenVisits = 300;
-/// To enter a field and to come back from it.
-constexpr float kFieldMarginSeconds = 20;
+/// Most fields are over in this time, going in and coming back included, although the clock allows twice as long.
+constexpr float kFieldSeconds = 120;
 
 template <BuildingTileType kType>
 bool Have(Play& play, const std::string&) {
@@ -54,9 +54,8 @@ bool Beat(Play& play, const std::string& troopId) {
 
 bool TakeField(Play& play, const std::string&) {
     // A restart ends a field in play, so one that would come first is waited out, when the pause between two leaves
-    // room for a whole field.
-    const float fieldSeconds = TD::Config_Float(TD::ID_field_limit_time) + kFieldMarginSeconds;
-    if (play.options.restartEvery > fieldSeconds && play.RestartComesWithin(fieldSeconds)) return false;
+    // room for a field.
+    if (play.options.restartEvery > 2 * kFieldSeconds && play.RestartComesWithin(kFieldSeconds)) return false;
     return Assault(play, Map().enemy_main_cellPos.at(Info().ClearFieldIdx() + 1));
 }
 
