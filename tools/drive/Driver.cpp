@@ -1,7 +1,10 @@
 #include "drive/Driver.h"
 
+#include <thread>
+
 #include "engine/core/Format.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Ui.h"
@@ -18,8 +21,22 @@ int FramesIn(float seconds) { return RoundToInt(seconds / App::kFrameSeconds); }
 }  // namespace
 
 void Driver::Step(int count) {
+    using Clock = std::chrono::steady_clock;
+    const auto milliseconds = [](Clock::duration span) {
+        return std::chrono::duration<double, std::milli>(span).count();
+    };
     for (int frame = 0; frame < count && !paused; ++frame) {
-        app->Frame(App::kFrameSeconds, drawsFrames);
+        if (keepsRealTime) std::this_thread::sleep_until(nextFrameDue);
+        const auto begin = Clock::now();
+        nextFrameDue = std::max(nextFrameDue, begin) + std::chrono::microseconds(16667);
+        app->Frame(App::kFrameSeconds);
+        const auto logicEnd = Clock::now();
+        if (drawsFrames) {
+            // Without a window nothing waits for the picture, so the frame waits until it is drawn.
+            Global<RenderPipeline>().DrawFrame();
+            Global<RenderPipeline>().Finish();
+        }
+        lastFrame = {milliseconds(logicEnd - begin), milliseconds(Clock::now() - begin)};
         ++frames;
         if (afterFrame) afterFrame();
     }
@@ -158,10 +175,21 @@ void Driver::Resume() { app->SetPaused(paused = false); }
 
 void Driver::Restart() {
     const AppOptions options = App::Options();
-    app.reset();
+    Quit();
+    Launch(options);
+}
+
+void Driver::Quit() { app.reset(); }
+
+void Driver::Launch(const AppOptions& options) {
     app = std::make_unique<App>(options);
     paused = false;
     if (start) start();
+}
+
+void Driver::Resize(Vec2i size) {
+    app->Resize(size);
+    Step(2);
 }
 
 void Driver::Screenshot(const FilePath& png) { app->Screenshot().SavePng(png); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "drive/UiSurvey.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
@@ -57,6 +59,11 @@ public:
     void Resume();
     /// Quits, starts an app with the same options and data folder, and calls `start`.
     void Restart();
+    void Quit();
+    /// Starts an app, and calls `start`.
+    void Launch(const AppOptions& options);
+    /// As when the window is given another size.
+    void Resize(Vec2i size);
     void Screenshot(const FilePath& png);
 
     /// Frames run so far, through restarts.
@@ -66,6 +73,13 @@ public:
     Action start;
     /// Whether every frame is drawn, and not only screenshots.
     bool drawsFrames = false;
+    /// Whether frames keep to the wall clock, as a player's do, rather than run as fast as they can.
+    bool keepsRealTime = false;
+    /// Wall-clock milliseconds of the last frame: of its logic, and of the whole with its drawing.
+    struct FrameTimes {
+        double logicMs = 0;
+        double frameMs = 0;
+    } lastFrame;
     /// Runs between frames. What it throws ends the step under way.
     Action afterFrame;
     /// How long it looks before each `TapUi`, as a person would.
@@ -78,6 +92,7 @@ private:
     std::map<int, Vec2> fingers;
     int64_t frames = 0;
     bool paused = false;
+    std::chrono::steady_clock::time_point nextFrameDue;
 };
 
 /// Hears the log while it lives, and keeps the error lines.

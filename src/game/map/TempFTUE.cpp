@@ -36,6 +36,11 @@ private:
     Sequence EnterOpeningField() {
         co_await Seconds(0.6f);
         while (UIManager::IsOpened("PopupQuest")) co_await Seconds(0.1f);
+        // The field takes the whole screen from the map, so the map's popups that the player has opened meanwhile
+        // go: a full screen hides only the panel below it, and the map's buttons would stay live under the field.
+        while (UIManager::TopPanel() && UIManager::TopPanel() != MapPlayManager::Inst()->PanelMapPlay) {
+            UIManager::Close(UIManager::TopPanel());
+        }
         FieldPlayManager::Find()->EnterField();
         AnalyticsManager::LogTutorialStart(Inflow::BattleFtue);
     }

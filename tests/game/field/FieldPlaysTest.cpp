@@ -32,6 +32,15 @@ TEST_F(OpeningFieldTest, ANewGameOpensOnAFieldThatOneOrderWins) {
     EXPECT_EQ(map->GetTileInOrder(map->enemy_main_cellPos[0])->Property()->Faction(), FactionType::Player);
 }
 
+TEST_F(OpeningFieldTest, PopupsOpenedBeforeItBeginsGoWithTheMap) {
+    ASSERT_TRUE(StepUntil([] { return MapPlayManager::Exists() && MapPlayManager::Inst()->IsReady(); }));
+    driver.TapUi("PanelMapPlay/Heroes");
+    UntilField(driver);
+    EXPECT_THAT(UIManager::OpenPanels(),
+                testing::ElementsAre(MapPlayManager::Inst()->PanelMapPlay, UIManager::GetExistPanel("PanelFieldPlay")));
+    EXPECT_FALSE(Driver::Find("PanelMapPlay/Heroes"));
+}
+
 TEST_F(FieldPlaysTest, StrongTeamsTakeEveryFieldOfTheFirstStage) {
     Info().GetUnitTeam(kTeam)->AddUnit("sword_3", 20);
     AddTeam(6, "hero_2", 2);

@@ -12,6 +12,7 @@
 namespace hexfief {
 
 class MapObject;
+class NPanel;
 class TileProperty;
 struct Play;
 
@@ -48,6 +49,8 @@ inline PlayInfo& Info() { return *PlayInfo::Inst(); }
 inline TilemapManager& Map() { return *TilemapManager::Inst(); }
 
 // Screens.cpp
+/// The panel that takes presses: toasts, tooltips and a lesson that waits for its object let them through.
+Ref<NPanel> FrontPanel();
 /// Deals with whatever lies over the map: a dialog, a lesson, a fight, a banner. False when nothing does.
 bool AnswerScreen(Play& play);
 

@@ -17,15 +17,6 @@ namespace {
 /// After the map's panel has come up, a quest or a list of losses may yet open over it.
 constexpr float kSecondsToSettle = 1;
 
-/// Toasts, tooltips and a lesson that waits for its object let presses through.
-Ref<NPanel> FrontPanel() {
-    for (const Ref<NPanel>& panel : UIManager::OpenPanels() | std::views::reverse) {
-        const std::string& name = panel->Object().Name();
-        if (name != "PopupToastMessage" && name != "PopupTooltip" && name != "PopupFTUE") return panel;
-    }
-    return {};
-}
-
 bool IsTyping(const GameObject& panel) {
     const auto speech = panel.GetInChildren<TypedSpeech>();
     return speech && speech->GetState() != TypedSpeech::State::WaitAction;
@@ -128,6 +119,14 @@ bool AnswerFront(Play& play) {
 }
 
 }  // namespace
+
+Ref<NPanel> FrontPanel() {
+    for (const Ref<NPanel>& panel : UIManager::OpenPanels() | std::views::reverse) {
+        const std::string& name = panel->Object().Name();
+        if (name != "PopupToastMessage" && name != "PopupTooltip" && name != "PopupFTUE") return panel;
+    }
+    return {};
+}
 
 bool AnswerScreen(Play& play) {
     if (!AnswerFront(play)) return false;

@@ -1,0 +1,175 @@
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+
+#include "drive/CombatDriving.h"
+#include "drive/Command.h"
+#include "drive/FieldDriving.h"
+#include "engine/core/Format.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderPipeline.h"
+#include "game/combat/CombatManager.h"
+#include "game/map/Army.h"
+#include "game/map/MapPlayManager.h"
+#include "game/map/Player.h"
+#include "game/player/GamePlayManager.h"
+#include "game/player/PlayInfo.h"
+#include "game/ui/UIManager.h"
+
+namespace hexfief {
+namespace {
+
+/// The army that the combats set against the player's squad: the strongest of the first stage, with melee, archers
+/// and casters.
+constexpr const char* kArmy = "army_corsairs";
+/// Of the map, and the most of a combat; one that has not ended by then is given up.
+constexpr float kMapSeconds = 30;
+constexpr float kLongestCombat = 90;
+
+/// What the frames of one scene took.
+class FrameSample {
+public:
+    void Add(const Driver::FrameTimes& times) {
+        logicMs.push_back(times.logicMs);
+        frameMs.push_back(times.frameMs);
+        mostDrawCalls = std::max(mostDrawCalls, Global<RenderPipeline>().DrawCalls());
+    }
+
+    Json Report() const {
+        return {{"frames", frameMs.size()},
+                {"logicMsP99", Percentile99(logicMs)},
+                {"frameMsP99", Percentile99(frameMs)},
+                {"drawCalls", mostDrawCalls}};
+    }
+
+private:
+    static double Percentile99(std::vector<double> values) {
+        if (values.empty()) return 0;
+        const auto rank = values.begin() + std::ptrdiff_t(std::ceil(0.99 * double(values.size()))) - 1;
+        std::ranges::nth_element(values, rank);
+        return std::round(*rank * 100) / 100;
+    }
+
+    std::vector<double> logicMs, frameMs;
+    int mostDrawCalls = 0;
+};
+
+bool IsState(SceneStateType state) { return GamePlayManager::Exists() && GamePlayManager::Inst()->sceneState == state; }
+
+bool IsMapReady() { return MapPlayManager::Exists() && MapPlayManager::Inst()->IsReady(); }
+
+/// That many units in all, in the proportions of `kinds`.
+IdCounts Scaled(const IdCounts& kinds, int total) {
+    int given = 0;
+    for (const auto& [id, count] : kinds) given += std::max(count, 0);
+    IdCounts scaled;
+    if (given == 0) return scaled;
+    int placed = 0;
+    for (const auto& [id, count] : kinds) placed += scaled[id] = std::max(count, 0) * total / given;
+    scaled[kinds.begin()->first] += total - placed;
+    return scaled;
+}
+
+/// Draws every frame, and adds those that `isSampled` picks to `sample`.
+class Bench {
+public:
+    explicit Bench(Driver& driver) : driver(driver) {
+        driver.drawsFrames = true;
+        driver.afterFrame = [this] {
+            if (sample && isSampled()) sample->Add(this->driver.lastFrame);
+        };
+    }
+    ~Bench() {
+        driver.drawsFrames = false;
+        driver.afterFrame = {};
+    }
+
+    void Run(Json& report) {
+        // A new game opens with a field, and its battle is a full squad's.
+        Sample("battle", [] { return IsState(SceneStateType::Battle) && !UIManager::IsOpened("PopupLoading"); });
+        if (!PlayField(driver)) throw DriveError("the opening field was lost");
+        Sample({});
+        if (!driver.Until(IsMapReady)) throw DriveError("no map came up after the opening field");
+
+        report["launchToMapMs"] = LaunchToMap();
+        PlayMap();
+        Fight(100);
+        Fight(400);
+
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        report["peakRssMiB"] = std::round(double(usage.ru_maxrss) / 1024 * 10) / 10;
+        for (const auto& [name, frames] : scenes) report["scenes"][name] = frames.Report();
+    }
+
+private:
+    void Sample(const std::string& scene, std::function<bool()> condition = [] { return true; }) {
+        sample = scene.empty() ? nullptr : &scenes[scene];
+        isSampled = std::move(condition);
+    }
+
+    /// In real time, as a returning player's launch: from the start of the app to a map that takes touches.
+    double LaunchToMap() {
+        const AppOptions options = App::Options();
+        driver.Quit();
+        driver.keepsRealTime = true;
+        const auto begin = std::chrono::steady_clock::now();
+        driver.Launch(options);
+        const bool ready = driver.Until(IsMapReady);
+        const auto end = std::chrono::steady_clock::now();
+        driver.keepsRealTime = false;
+        if (!ready) throw DriveError("no map came up at launch");
+        return std::round(std::chrono::duration<double, std::milli>(end - begin).count());
+    }
+
+    /// Looks about: drags, pinches and a while of standing.
+    void PlayMap() {
+        Sample("map");
+        const Vec2 screen(Screen::Size());
+        const Vec2 middle = screen / 2.0f;
+        for (int turn = 0; turn * 3 < kMapSeconds; ++turn) {
+            const Vec2 reach(screen.x * (turn % 2 ? 0.2f : -0.2f), 0);
+            driver.Drag(middle - reach, middle + reach, 0.5f);
+            driver.Pinch(turn % 4 < 2 ? 0.7f : 1.4f);
+            driver.Wait(1.5f);
+        }
+        Sample({});
+    }
+
+    /// The player's squad, grown to that many, against the army grown alike, entered as a walk onto the army is.
+    void Fight(int unitsASide) {
+        PlayInfo& info = *PlayInfo::Inst();
+        info.SetCombatEnterData(kArmy, MapPlayManager::Inst()->player->Pos(), "");
+        CombatEnterData& data = *info.CurrentCombatData;
+        data.AllyUnits = std::make_shared<IdCounts>(Scaled(info.SquadUnits, unitsASide));
+        data.EnemyUnits = std::make_shared<IdCounts>(Scaled(ComposeArmy(kArmy), unitsASide));
+        MapPlayManager::Inst()->OnEnterCombatScene();
+        UntilCombatBegins(driver);
+
+        Sample(Format("combat{0}", unitsASide), [] { return CombatManager::Inst()->IsPlaying(); });
+        for (const auto& card : CardsInHand()) CastCard(driver, card);
+        const bool ended = driver.Until([] { return !CombatManager::Inst()->IsPlaying(); }, kLongestCombat);
+        Sample({});
+        if (!ended) GiveUpCombat(driver);
+        driver.Wait(1);
+        LeaveCombat(driver);
+        if (!driver.Until(IsMapReady)) throw DriveError("the map did not come back from the combat");
+    }
+
+    Driver& driver;
+    std::map<std::string, FrameSample> scenes;
+    FrameSample* sample = nullptr;
+    std::function<bool()> isSampled;
+};
+
+class BenchCommand final : public Command {
+    bool Run(Driver& driver, Json& report) override {
+        Bench(driver).Run(report);
+        return true;
+    }
+};
+
+HEXFIEF_DRIVE_COMMAND(BenchCommand, "bench", "Times the launch, and the frames of the map, a battle and two combats");
+
+}  // namespace
+}  // namespace hexfief
