@@ -14,12 +14,14 @@ IRow* ITable::Get(std::string_view key) { return const_cast<IRow*>(std::as_const
 void ITable::Add(std::string key, std::shared_ptr<IRow> row) {
     const auto [entry, added] = indexedData.try_emplace(std::move(key), std::move(row));
     if (!added) throw TableError("An item with the same key has already been added. Key: " + entry->first);
+    keys.emplace_back(entry->first);
     if (entry->second) Append(entry->second.get());
 }
 
 bool ITable::Remove(std::string_view key) {
     const auto found = indexedData.find(key);
     if (found == indexedData.end()) return false;
+    std::erase(keys, found->first);
     Erase(found->second.get());
     indexedData.erase(found);
     return true;
@@ -27,6 +29,7 @@ bool ITable::Remove(std::string_view key) {
 
 void ITable::Clear() {
     for (const auto& [key, row] : indexedData) Erase(row.get());
+    keys.clear();
     indexedData.clear();
 }
 

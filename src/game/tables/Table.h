@@ -16,9 +16,14 @@ struct TableError : std::runtime_error {
 /// The untyped face of a table: rows by exact id, and in file order.
 class ITable {
 public:
+    ITable() = default;
+    ITable(const ITable&) = delete;
+    ITable& operator=(const ITable&) = delete;
     virtual ~ITable() = default;
 
     int Count() const { return static_cast<int>(indexedData.size()); }
+    /// Every key in the order added, also those that only take up their key.
+    const std::vector<std::string_view>& Keys() const { return keys; }
     /// Null when no row has the key.
     const IRow* Get(std::string_view key) const;
     IRow* Get(std::string_view key);
@@ -38,6 +43,8 @@ private:
         using is_transparent = void;
     };
     std::unordered_map<std::string, std::shared_ptr<IRow>, KeyHash, std::equal_to<>> indexedData;
+    /// Views of the map's own keys, which stay where they are.
+    std::vector<std::string_view> keys;
 };
 
 template <class Row>

@@ -126,7 +126,7 @@ void Append(std::string& out, int number) { out.append(reinterpret_cast<const ch
 void Append(std::string& out, float number) { Append(out, std::bit_cast<int>(number)); }
 void Append(std::string& out, bool flag) { out.push_back(flag ? 1 : 0); }
 
-void Append(std::string& out, const std::string& text) {
+void Append(std::string& out, std::string_view text) {
     Append(out, static_cast<int>(text.size()));
     out += text;
 }
@@ -176,15 +176,18 @@ std::unique_ptr<ITable> Read(const RowSchema& schema, std::string_view bytes) {
 }
 
 std::string Write(const RowSchema& schema, const ITable& table) {
-    std::string pairs;
-    int count = 0;
-    for (; const IRow* row = table.GetFromIndex(count); ++count) {
-        Append(pairs, row->id);
-        AppendRow(pairs, schema, *row);
-    }
     std::string bytes;
-    Append(bytes, count);
-    return bytes + pairs;
+    Append(bytes, static_cast<int>(table.Keys().size()));
+    // Rows are found by the pair's id, which need not be the row's own.
+    for (const std::string_view key : table.Keys()) {
+        Append(bytes, key);
+        if (const IRow* row = table.Get(key)) {
+            AppendRow(bytes, schema, *row);
+        } else {
+            Append(bytes, kAbsent);
+        }
+    }
+    return bytes;
 }
 
 }  // namespace hexfief::TableFormatter

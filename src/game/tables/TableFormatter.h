@@ -16,7 +16,8 @@ std::string Scramble(std::string bytes, std::string_view key);
 /// inside its row. A field that a row does not store keeps its default; fields unknown to the schema are ignored.
 std::unique_ptr<ITable> Read(const RowSchema& schema, std::string_view bytes);
 
-/// The canonical layout: every field stored, in order, without gaps.
+/// The canonical layout: every field stored, in order, without gaps. Pairs keep their order, and a key without a row
+/// is written as such.
 std::string Write(const RowSchema& schema, const ITable& table);
 
 }  // namespace hexfief::TableFormatter

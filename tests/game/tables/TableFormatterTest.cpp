@@ -101,13 +101,21 @@ TEST(TableFormatter, MalformedTextDecodesToReplacementCharacters) {
     }
 }
 
-TEST(TableFormatter, AnAbsentRowIsNeitherFoundNorListed) {
+TEST(TableFormatter, AnAbsentRowIsNeitherFoundNorListedButKeepsItsPlace) {
     const RowSchema& schema = *FindRowSchema(ConfigDataRow::kFile);
+    // The row of "k" stores no field, so its own id is empty.
     const auto table =
         TableFormatter::Read(schema, Words({2}) + Text("gone") + Words({-1}) + Text("k") + Words({8, -1}) + "trailer");
     EXPECT_EQ(table->Get("gone"), nullptr);
     EXPECT_THAT(static_cast<Table<ConfigDataRow>&>(*table).Rows(), testing::ElementsAre(table->Get("k")));
     EXPECT_EQ(TableFormatter::Read(schema, Words({-7}))->Count(), 0);
+
+    const std::string written = TableFormatter::Write(schema, *table);
+    EXPECT_EQ(written.substr(0, 16), Words({2}) + Text("gone") + Words({-1}));
+    const auto again = TableFormatter::Read(schema, written);
+    EXPECT_THAT(again->Keys(), testing::ElementsAre("gone", "k"));
+    EXPECT_NE(again->Get("k"), nullptr);
+    EXPECT_EQ(TableFormatter::Write(schema, *again), written);
 }
 
 TEST(TableFormatter, RefusesHostileFiles) {

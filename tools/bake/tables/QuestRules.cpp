@@ -47,7 +47,7 @@ void CheckResult(TableSet& set, const QuestDataRow* quest, const QuestResult& re
         case GetRandomUnit:
         case GetSpellCardRandom:
         case GetPassiveRandom: return;
-        case GetHero: return void(set.NeedRow<HeroDataRow>(quest, figure));
+        case GetHero: return set.NeedHero(quest, figure, false);
         case MonsterInvade: return void(set.NeedRow<MonsterDataRow>(quest, figure));
         case GetUnit: return void(set.NeedRow<CombatUnitDataRow>(quest, figure));
         case GetSpellCard:

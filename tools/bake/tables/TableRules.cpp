@@ -115,6 +115,8 @@ void CheckHeroes(TableSet& set) {
         if (!hero->addressPrefabTactician.empty()) set.NeedTemplate(hero, hero->addressPrefabTactician);
     }
     for (const std::string_view job : kJobs) set.NeedRow<TextDataRow>(nullptr, Format("HeroJob_{0}", job));
+    // The tutorial's field points at the squad this hero leads.
+    set.NeedHero(nullptr, "hero_1007", true);
     for (int level = 1; const auto* row : set.Rows<HeroLevelUpDataRow>()) {
         set.Expect(row, row->id == ToText(level++), "levels must count up from 1");
     }
@@ -135,8 +137,14 @@ void CheckLord(TableSet& set) {
         };
         set.Expect(skill, skill->passiveSkillLevel == 1 || set.Any<PassiveSkillDataRow>(isLevelBelow),
                    "is never offered without the level below it");
+        // The skill lists show level 3 as the last.
+        set.Expect(skill, skill->passiveSkillLevel >= 1 && skill->passiveSkillLevel <= 3,
+                   "passiveSkillLevel must be 1 to 3");
         set.NeedSprites(skill, {skill->passivePrefab_Big, skill->passivePrefab_Small});
         set.NeedNameAndDesc(skill);
+        if (const auto* desc = set.Find<LanguageDataRow>(skill->id + "_desc")) {
+            set.Expect(desc, Contains(desc->en, "{0}"), "a skill's description shows its figure as {0}");
+        }
     }
 }
 
@@ -189,25 +197,26 @@ void CheckTrainingFigures(TableSet& set) {
     }
 }
 
-void CheckSquad(TableSet& set, const IRow* row, const std::vector<std::string>& heroIds, const std::string& unitId) {
+void CheckSquad(TableSet& set, const IRow* row, const std::vector<std::string>& heroIds, const std::string& unitId,
+                bool enemy) {
     const size_t distinct = std::set(heroIds.begin(), heroIds.end()).size();
     set.Expect(row, distinct == heroIds.size() && distinct >= 1 && distinct <= 3, "needs one to three distinct heroes");
-    for (const std::string& id : heroIds) set.NeedRow<HeroDataRow>(row, id);
+    for (const std::string& id : heroIds) set.NeedHero(row, id, enemy);
     set.NeedRow<UnitDataRow>(row, unitId);
 }
 
 void CheckSquads(TableSet& set) {
     set.NeedRow<StartingUnitDataRow>(nullptr, "1");
-    for (const auto* row : set.Rows<StartingUnitDataRow>()) CheckSquad(set, row, row->heroIds, row->unitId);
+    for (const auto* row : set.Rows<StartingUnitDataRow>()) CheckSquad(set, row, row->heroIds, row->unitId, false);
     for (const auto* row : set.Rows<SpawnDataRow>()) {
-        CheckSquad(set, row, row->heroIds, row->unitId);
+        CheckSquad(set, row, row->heroIds, row->unitId, true);
         set.Expect(
             row,
             row->id.size() == 5 && row->stateGroup >= 1 && row->stateGroup <= 3 && row->id[0] - '0' == row->stateGroup,
             "the id must have five characters and start with the stateGroup, 1 to 3");
     }
     for (const auto* row : set.Rows<MonsterDataRow>()) {
-        CheckSquad(set, row, {row->heroId}, row->unitId);
+        CheckSquad(set, row, {row->heroId}, row->unitId, true);
         set.NeedTemplate(row, row->addressPrefabMonster);
     }
     const bool lasts = set.Any<MonsterDataRow>([](const auto* row) { return row->domainCount >= 50; });

@@ -3,10 +3,15 @@
 #include "engine/core/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Prefab.h"
+#include "game/tables/HeroRows.h"
 #include "game/tables/TextRows.h"
 
 namespace hexfief {
 namespace {
+
+constexpr int kFirstEnemyHero = 1000;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 ColumnValue ReadValue(const Column& field, const Json& json, Reader& reader) {
     ColumnValue cell = field.blank;
@@ -90,6 +95,15 @@ void TableSet::NeedSprites(const IRow* row, std::initializer_list<std::string> a
 void TableSet::NeedNameAndDesc(const IRow* row) {
     NeedRow<LanguageDataRow>(row, row->id + "_name");
     NeedRow<LanguageDataRow>(row, row->id + "_desc");
+}
+
+void TableSet::NeedHero(const IRow* row, const std::string& id, bool enemy) {
+    NeedRow<HeroDataRow>(row, id);
+    const auto digits = std::ranges::find_if(id, IsDigit);
+    const int number = ParseInt(std::string(digits, std::find_if_not(digits, id.end(), IsDigit))).value_or(0);
+    Expect(row, (number >= kFirstEnemyHero) == enemy,
+           Format(enemy ? "{0} must be numbered from {1}, as enemies are" : "{0} is numbered as an enemy, from {1}", id,
+                  kFirstEnemyHero));
 }
 
 std::string TableSet::RowKind(const RowSchema& schema) { return Format("{0} row", schema.Name()); }

@@ -38,6 +38,9 @@ public:
     void NeedSprites(const IRow* row, std::initializer_list<std::string> addresses);
     /// The Language rows id + "_name" and "_desc".
     void NeedNameAndDesc(const IRow* row);
+    /// A hero row, and whether it is numbered as the enemy's (1000 up) or the player's. A hero the player owns fights
+    /// at the player's level, so no hero may be both.
+    void NeedHero(const IRow* row, const std::string& id, bool enemy);
     /// The row needed, if it is there.
     template <class Row>
     const Row* NeedRow(const IRow* row, std::string_view id) {
