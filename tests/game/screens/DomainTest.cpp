@@ -181,6 +181,24 @@ TEST_F(DomainTest, ATentIsBoughtOnceAndStartsItsCountdown) {
     EXPECT_EQ(Driver::TextOf("Countdown/Gauge"), ORVAExtension::ToTimeString(timeLeft));
 }
 
+TEST_F(DomainTest, ALordWithNothingLeftRecruitsAgainAtTheTents) {
+    for (const auto type : {ResourceType::Gold, ResourceType::Wood, ResourceType::Iron, ResourceType::Jewel}) {
+        SetResource(type, 0);
+    }
+    Info().SquadUnits.clear();
+    Info().ReserveUnits.clear();
+    Info().FreeCommonGachaCount = 0;
+    Wait(MapPlayManager::TentPeriod(0) + 1);
+    ASSERT_GE(Info().FreeCommonGachaCount, 1);
+
+    Tap({"Hud/Domain", "DrawCommon"});
+    driver.UntilPanel("PopupGachaResults", 4);
+    Wait(0.4f);
+    Tap({"PopupGachaResults/Confirm"});
+    EXPECT_EQ(TotalCount(Info().ReserveUnits), 1);
+    EXPECT_EQ(Info().Gold(), 0);
+}
+
 TEST_F(DomainTest, ALevelWithoutADrawRowTakesNothing) {
     Info().FreeCommonGachaCount = 1;
     ClearRows<GachaDataRow>();
