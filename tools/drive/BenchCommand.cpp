@@ -111,12 +111,12 @@ private:
     double LaunchToMap() {
         const AppOptions options = App::Options();
         driver.Quit();
-        driver.keepsRealTime = true;
+        driver.KeepRealTime(true);
         const auto begin = std::chrono::steady_clock::now();
         driver.Launch(options);
         const bool ready = driver.Until(IsMapReady);
         const auto end = std::chrono::steady_clock::now();
-        driver.keepsRealTime = false;
+        driver.KeepRealTime(false);
         if (!ready) throw DriveError("no map came up at launch");
         return std::round(std::chrono::duration<double, std::milli>(end - begin).count());
     }
