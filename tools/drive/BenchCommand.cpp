@@ -11,7 +11,6 @@
 #include "game/combat/CombatManager.h"
 #include "game/map/Army.h"
 #include "game/map/MapPlayManager.h"
-#include "game/map/Player.h"
 #include "game/player/GamePlayManager.h"
 #include "game/player/PlayInfo.h"
 #include "game/ui/UIManager.h"
@@ -112,12 +111,12 @@ private:
     double LaunchToMap() {
         const AppOptions options = App::Options();
         driver.Quit();
-        driver.keepsRealTime = true;
+        driver.KeepRealTime(true);
         const auto begin = std::chrono::steady_clock::now();
         driver.Launch(options);
         const bool ready = driver.Until(IsMapReady);
         const auto end = std::chrono::steady_clock::now();
-        driver.keepsRealTime = false;
+        driver.KeepRealTime(false);
         if (!ready) throw DriveError("no map came up at launch");
         return std::round(std::chrono::duration<double, std::milli>(end - begin).count());
     }
@@ -138,12 +137,7 @@ private:
 
     /// The player's squad, grown to that many, against the army grown alike, entered as a walk onto the army is.
     void Fight(int unitsASide) {
-        PlayInfo& info = *PlayInfo::Inst();
-        info.SetCombatEnterData(kArmy, MapPlayManager::Inst()->player->Pos(), "");
-        CombatEnterData& data = *info.CurrentCombatData;
-        data.AllyUnits = std::make_shared<IdCounts>(Scaled(info.SquadUnits, unitsASide));
-        data.EnemyUnits = std::make_shared<IdCounts>(Scaled(ComposeArmy(kArmy), unitsASide));
-        MapPlayManager::Inst()->OnEnterCombatScene();
+        EnterCombat(kArmy, Scaled(PlayInfo::Inst()->SquadUnits, unitsASide), Scaled(ComposeArmy(kArmy), unitsASide));
         UntilCombatBegins(driver);
 
         Sample(Format("combat{0}", unitsASide), [] { return CombatManager::Inst()->IsPlaying(); });

@@ -5,6 +5,9 @@
 #include "game/combat/CombatSpellCardHand.h"
 #include "game/combat/CombatUnit.h"
 #include "game/framework/ORVAMathUtil.h"
+#include "game/map/MapPlayManager.h"
+#include "game/map/Player.h"
+#include "game/player/PlayInfo.h"
 #include "game/tables/TD.h"
 #include "game/ui/UIManager.h"
 
@@ -91,6 +94,14 @@ CombatWinType FightCombat(Driver& driver, bool castsCards) {
 void LeaveCombat(Driver& driver) {
     driver.TapUi("PanelCombat/Exit");
     if (!driver.Until([] { return Scenes::Active() == "Map"; })) throw DriveError("the map did not come back");
+}
+
+void EnterCombat(const std::string& troopId, const IdCounts& ours, const IdCounts& theirs) {
+    PlayInfo& info = *PlayInfo::Inst();
+    info.SetCombatEnterData(troopId, MapPlayManager::Inst()->player->Pos(), "");
+    info.CurrentCombatData->AllyUnits = std::make_shared<IdCounts>(ours);
+    info.CurrentCombatData->EnemyUnits = std::make_shared<IdCounts>(theirs);
+    MapPlayManager::Inst()->OnEnterCombatScene();
 }
 
 void GiveUpCombat(Driver& driver) {

@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "game/combat/CombatSpellCard.h"
+#include "game/player/PlayData.h"
 
 namespace hexfief {
 
@@ -19,6 +20,10 @@ void CastCard(Driver& driver, Ref<CombatSpellCard> card);
 void UntilCombatBegins(Driver& driver);
 CombatWinType FightCombat(Driver& driver, bool castsCards = true);
 void LeaveCombat(Driver& driver);
+
+/// Opens a combat on the lord's cell as a walk onto that army does, but with these units on the two sides: for
+/// measuring and for tests, which need fights of a given size.
+void EnterCombat(const std::string& troopId, const IdCounts& ours, const IdCounts& theirs);
 
 /// Retreats through the menu, up to the banner of defeat.
 void GiveUpCombat(Driver& driver);

@@ -1,7 +1,5 @@
 #include "drive/Driver.h"
 
-#include <thread>
-
 #include "engine/core/Format.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderPipeline.h"
@@ -26,10 +24,9 @@ void Driver::Step(int count) {
         return std::chrono::duration<double, std::milli>(span).count();
     };
     for (int frame = 0; frame < count && !paused; ++frame) {
-        if (keepsRealTime) std::this_thread::sleep_until(nextFrameDue);
+        const float seconds = pacer ? pacer->Wait(60) : App::kFrameSeconds;
         const auto begin = Clock::now();
-        nextFrameDue = std::max(nextFrameDue, begin) + std::chrono::microseconds(16667);
-        app->Frame(App::kFrameSeconds);
+        app->Frame(seconds);
         const auto logicEnd = Clock::now();
         if (drawsFrames) {
             // Without a window nothing waits for the picture, so the frame waits until it is drawn.

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <chrono>
-
 #include "drive/UiSurvey.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
+#include "engine/platform/FramePacer.h"
 
 namespace hexfief {
 
@@ -73,8 +72,9 @@ public:
     Action start;
     /// Whether every frame is drawn, and not only screenshots.
     bool drawsFrames = false;
-    /// Whether frames keep to the wall clock, as a player's do, rather than run as fast as they can.
-    bool keepsRealTime = false;
+    /// Frames that last as long as they take on the wall clock, at most 60 a second, as in a player's game. Otherwise
+    /// each is 1/60 s, however long it takes.
+    void KeepRealTime(bool on) { pacer = on ? std::optional<FramePacer>(std::in_place) : std::nullopt; }
     /// Wall-clock milliseconds of the last frame: of its logic, and of the whole with its drawing.
     struct FrameTimes {
         double logicMs = 0;
@@ -92,7 +92,7 @@ private:
     std::map<int, Vec2> fingers;
     int64_t frames = 0;
     bool paused = false;
-    std::chrono::steady_clock::time_point nextFrameDue;
+    std::optional<FramePacer> pacer;
 };
 
 /// Hears the log while it lives, and keeps the error lines.

@@ -11,6 +11,7 @@
 #include "engine/ui/Ui.h"
 #include "game/map/MapPlayManager.h"
 #include "game/player/GamePlayManager.h"
+#include "game/screens/tutorial/PopupFTUE.h"
 #include "game/ui/UIManager.h"
 
 namespace hexfief {
@@ -63,10 +64,17 @@ public:
 
     /// What stands in the way, for the report.
     static std::string Situation() {
-        const Ref<NPanel> front = FrontPanel();
-        return Format("{0} under {1}, time scale {2}",
+        std::string panels;
+        for (const Ref<NPanel>& panel : UIManager::OpenPanels()) {
+            panels += (panels.empty() ? "" : ", ") + panel->Object().Name();
+            if (const auto lesson = panel->Get<PopupFTUE>()) {
+                panels += Format(" {0}-{1}", lesson->ftueGroup(), lesson->ftueIndex());
+            }
+        }
+        return Format("{0} under {1}{2}, time scale {3}",
                       GamePlayManager::Exists() ? EnumName(GamePlayManager::Inst()->sceneState) : "no game",
-                      front ? front->Object().Name() : "nothing", Time::Scale());
+                      panels.empty() ? "nothing" : panels, Driver::Find("PopupDomain") ? " and the domain" : "",
+                      Time::Scale());
     }
 
     std::set<std::string> panelsSeen;
@@ -156,12 +164,13 @@ private:
         driver.Restart();
     }
 
+    /// A lesson that waits for its object to appear lets presses through; one that shows its spot takes them all.
     bool IsBackOnMap() const {
         const Ref<NPanel> front = FrontPanel();
         return GamePlayManager::Exists() && GamePlayManager::Inst()->sceneState == SceneStateType::Map &&
                MapPlayManager::Exists() && MapPlayManager::Inst()->IsReady() && front &&
                front->Object().Name() == "PanelMapPlay" && !Driver::Find("PopupDomain") &&
-               !UIManager::IsOpened("PopupFTUE") && Time::Scale() == 1;
+               !Driver::Find("PopupFTUE/Spot") && Time::Scale() == 1;
     }
 
     /// Whether a drag in the open moves the camera, one way or the other: at an edge of the map only one does.

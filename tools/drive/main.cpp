@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     options.size = {size.first, size.second};
 
     const Json report = Play(*commands.at(flags.get_subcommands().front()->get_name()), options);
-    std::cout << report.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    // Flushed, as a sanitizer may end the process after main returns.
+    std::cout << report.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
     return report["ok"] ? 0 : 1;
 }
