@@ -1,6 +1,8 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
 
@@ -28,6 +30,19 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
 };
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
+
+/// Keeps every library loaded so far for the rest of the process. A process may open and close the display more than
+/// once (the tests do); a graphics driver unloaded in between strands what it allocated, and the leak checker blames it
+/// on nobody.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 
 }  // namespace
 
@@ -77,6 +92,7 @@ void Window::Open() {
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) Fail("OpenGL ES 3.1 is not available");
+    KeepLoadedLibraries();
     if (options.offscreen) return;
 
     SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);

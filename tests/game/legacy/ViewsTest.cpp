@@ -133,6 +133,10 @@ TEST_F(ViewsTest, ViewsPushAndGoBackDownToTheLast) {
     EXPECT_THAT(Stack(), ElementsAre(Stage));
     EXPECT_EQ(views->UIViewTypeBeforeCleanUp(), Lobby);
     EXPECT_EQ(views->UIViewRoot()->ChildCount(), 3);
+    // The listeners write into this test's locals, and the views clean up again when the app goes.
+    views->OnOutMostShouldExit.Disconnect(root);
+    views->OnBeforeCleanUpUIView.Disconnect(root);
+    views->OnOutMostBeenEntered.Disconnect(root);
 }
 
 TEST_F(ViewsTest, UpdatersEditTheStackInOrder) {
