@@ -4,9 +4,9 @@ namespace hexfief {
 namespace {
 
 /// Enters each template in the pool, and forgets the list.
-template <class Key, class Entry>
-void Fill(AddressablePool<Key>& pool, std::vector<Entry>& entries, Key Entry::* key) {
-    for (const Entry& entry : std::exchange(entries, {})) pool.AddTemplate(entry.*key, entry.prefab.Address());
+template <class Key, const char* keyField>
+void Fill(AddressablePool<Key>& pool, std::vector<PoolItem<Key, keyField>>& entries) {
+    for (const auto& entry : std::exchange(entries, {})) pool.AddTemplate(entry.key, entry.prefab.Address());
 }
 
 }  // namespace
@@ -33,10 +33,10 @@ void PoolManager::OnCreate() {
     heroIDPool = AddressablePool<HeroID>(heroPoolParent);
     // Items have no parent of their own: they wait under the manager.
     stackItemIDPool = AddressablePool<ItemID>(Object());
-    Fill(addressableKeyPool, poolItems, &AddressablePoolItem::key);
-    Fill(monsterIDPool, enemyItems, &MonsterPoolItem::id);
-    Fill(heroIDPool, heroItems, &HeroPoolItem::id);
-    Fill(stackItemIDPool, stackItemDatas, &StackItemPoolItem::id);
+    Fill(addressableKeyPool, poolItems);
+    Fill(monsterIDPool, enemyItems);
+    Fill(heroIDPool, heroItems);
+    Fill(stackItemIDPool, stackItemDatas);
 }
 
 void PoolManager::ReturnAreaEffect() const {

@@ -81,32 +81,24 @@ private:
     Ref<GameObject> parent;
 };
 
-/// A template of the general pool.
-struct AddressablePoolItem {
-    static void Describe(Schema<AddressablePoolItem>& schema) {
-        schema.Field("key", &AddressablePoolItem::key);
-        schema.Field("prefab", &AddressablePoolItem::prefab);
+/// A template of a pool, under the key that the pool finds it by. Its field is named `keyField` in the scene.
+template <class Key, const char* keyField>
+struct PoolItem {
+    static void Describe(Schema<PoolItem>& schema) {
+        schema.Field(keyField, &PoolItem::key);
+        schema.Field("prefab", &PoolItem::prefab);
     }
 
-    AddressableKey key = AddressableKey::NONE;
+    Key key{};
     Prefab prefab;
 };
 
-/// A template of a pool keyed by monster, hero or item.
-template <class Id>
-struct IdPoolItem {
-    static void Describe(Schema<IdPoolItem>& schema) {
-        schema.Field("id", &IdPoolItem::id);
-        schema.Field("prefab", &IdPoolItem::prefab);
-    }
-
-    Id id{};
-    Prefab prefab;
-};
-
-using MonsterPoolItem = IdPoolItem<MonsterID>;
-using HeroPoolItem = IdPoolItem<HeroID>;
-using StackItemPoolItem = IdPoolItem<ItemID>;
+inline constexpr char kKeyField[] = "key";
+inline constexpr char kIdField[] = "id";
+using AddressablePoolItem = PoolItem<AddressableKey, kKeyField>;
+using MonsterPoolItem = PoolItem<MonsterID, kIdField>;
+using HeroPoolItem = PoolItem<HeroID, kIdField>;
+using StackItemPoolItem = PoolItem<ItemID, kIdField>;
 
 struct PoolGroupData {
     static void Describe(Schema<PoolGroupData>& schema) {
