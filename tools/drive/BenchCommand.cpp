@@ -28,9 +28,9 @@ constexpr float kLongestCombat = 90;
 /// What the frames of one scene took.
 class FrameSample {
 public:
-    void Add(const Driver::FrameTimes& times) {
+    void Add(const App::FrameTimes& times) {
         logicMs.push_back(times.logicMs);
-        frameMs.push_back(times.frameMs);
+        frameMs.push_back(times.logicMs + times.drawMs);
         mostDrawCalls = std::max(mostDrawCalls, Global<RenderPipeline>().DrawCalls());
     }
 

@@ -20,20 +20,17 @@ int FramesIn(float seconds) { return RoundToInt(seconds / App::kFrameSeconds); }
 
 void Driver::Step(int count) {
     using Clock = std::chrono::steady_clock;
-    const auto milliseconds = [](Clock::duration span) {
-        return std::chrono::duration<double, std::milli>(span).count();
-    };
     for (int frame = 0; frame < count && !paused; ++frame) {
         const float seconds = pacer ? pacer->Wait(60) : App::kFrameSeconds;
-        const auto begin = Clock::now();
-        app->Frame(seconds);
-        const auto logicEnd = Clock::now();
+        App::FrameTimes times;
+        app->Frame(seconds, drawsFrames, &times);
         if (drawsFrames) {
             // Without a window nothing waits for the picture, so the frame waits until it is drawn.
-            Global<RenderPipeline>().DrawFrame();
+            const auto begin = Clock::now();
             Global<RenderPipeline>().Finish();
+            times.drawMs += std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
         }
-        lastFrame = {milliseconds(logicEnd - begin), milliseconds(Clock::now() - begin)};
+        lastFrame = times;
         ++frames;
         if (afterFrame) afterFrame();
     }

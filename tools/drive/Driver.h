@@ -75,11 +75,8 @@ public:
     /// Frames that last as long as they take on the wall clock, at most 60 a second, as in a player's game. Otherwise
     /// each is 1/60 s, however long it takes.
     void KeepRealTime(bool on) { pacer = on ? std::optional<FramePacer>(std::in_place) : std::nullopt; }
-    /// Wall-clock milliseconds of the last frame: of its logic, and of the whole with its drawing.
-    struct FrameTimes {
-        double logicMs = 0;
-        double frameMs = 0;
-    } lastFrame;
+    /// Of the last frame, with the wait until its picture was drawn.
+    App::FrameTimes lastFrame;
     /// Runs between frames. What it throws ends the step under way.
     Action afterFrame;
     /// How long it looks before each `TapUi`, as a person would.

@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 
+#include <chrono>
 #include <random>
 
 #include "engine/animation/Director.h"
@@ -99,7 +100,13 @@ Bitmap App::Screenshot() {
     return Global<RenderPipeline>().Screenshot();
 }
 
-void App::Frame(float seconds, bool draw) {
+void App::Frame(float seconds, bool draw, FrameTimes* times) {
+    using Clock = std::chrono::steady_clock;
+    const auto now = [times] { return times ? Clock::now() : Clock::time_point(); };
+    const auto milliseconds = [](Clock::duration span) {
+        return std::chrono::duration<double, std::milli>(span).count();
+    };
+    const auto begin = now();
     World& world = Global<World>();
     Time::Advance(seconds);
     Global<Input>().BeginFrame();
@@ -122,11 +129,15 @@ void App::Frame(float seconds, bool draw) {
     world.LateUpdate();
     CameraBrain::UpdateAll();
     Global<Ui>().LayOut();
+    const auto drawBegin = now();
     if (draw) Global<RenderPipeline>().DrawFrame();
+    const auto drawEnd = now();
 
     Global<Scheduler>().EndFrame();
     world.DestroyDoomed();
     Global<Storage>().Commit();
+    if (times)
+        *times = {milliseconds(drawBegin - begin) + milliseconds(now() - drawEnd), milliseconds(drawEnd - drawBegin)};
 }
 
 void App::SetPaused(bool value) {

@@ -46,8 +46,13 @@ public:
 
     /// Runs frames in real time until the window is closed.
     void Run();
-    /// One frame of that length.
-    void Frame(float seconds = kFrameSeconds, bool draw = false);
+    /// Wall-clock milliseconds of one frame: of its logic, and of its drawing.
+    struct FrameTimes {
+        double logicMs = 0;
+        double drawMs = 0;
+    };
+    /// One frame of that length; timed only for the tools that ask.
+    void Frame(float seconds = kFrameSeconds, bool draw = false, FrameTimes* times = nullptr);
     /// Going to the background, and coming back.
     void SetPaused(bool paused);
 
