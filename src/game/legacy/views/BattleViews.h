@@ -67,7 +67,8 @@ struct UITeamPanel final : Component {
 struct UIBattleTeamPanel final : Component {};
 struct UIFieldPanel final : Component {};
 
-/// A view that can be made, and refuses to start.
+/// The battle and stage views of the older view stack were never finished: a template can make one, but starting
+/// it fails, and no flow pushes either.
 class UIBattleView : public UIViewBase {
 public:
     static void Describe(Schema<UIBattleView>& schema);
