@@ -21,7 +21,7 @@ int FramesIn(float seconds) { return RoundToInt(seconds / App::kFrameSeconds); }
 void Driver::Step(int count) {
     using Clock = std::chrono::steady_clock;
     for (int frame = 0; frame < count && !paused; ++frame) {
-        const float seconds = pacer ? pacer->Wait(60) : App::kFrameSeconds;
+        const float seconds = pacer ? pacer->Wait(App::TargetFrameRate()) : App::kFrameSeconds;
         App::FrameTimes times;
         app->Frame(seconds, drawsFrames, &times);
         if (drawsFrames) {

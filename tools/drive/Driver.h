@@ -72,8 +72,8 @@ public:
     Action start;
     /// Whether every frame is drawn, and not only screenshots.
     bool drawsFrames = false;
-    /// Frames that last as long as they take on the wall clock, at most 60 a second, as in a player's game. Otherwise
-    /// each is 1/60 s, however long it takes.
+    /// Frames that last as long as they take on the wall clock, at most the app's rate, as in a player's game.
+    /// Otherwise each is 1/60 s, however long it takes.
     void KeepRealTime(bool on) { pacer = on ? std::optional<FramePacer>(std::in_place) : std::nullopt; }
     /// Of the last frame, with the wait until its picture was drawn.
     App::FrameTimes lastFrame;

@@ -34,7 +34,7 @@ constexpr auto kSeededCalendar = std::chrono::sys_days(2025y / 6 / 1) + 9h;
 /// While minimised the loop only listens for the window's return.
 constexpr int kMinimisedFrameRate = 10;
 
-struct TargetFrameRate {
+struct FrameRateSetting {
     int framesPerSecond = 60;
 };
 
@@ -78,12 +78,14 @@ const AppOptions& App::Options() { return Global<AppOptions>(); }
 
 std::string App::DeviceLanguage() { return Options().language.empty() ? Device::Language() : Options().language; }
 
-void App::SetTargetFrameRate(int framesPerSecond) { Global<TargetFrameRate>() = {framesPerSecond}; }
+void App::SetTargetFrameRate(int framesPerSecond) { Global<FrameRateSetting>() = {framesPerSecond}; }
+
+int App::TargetFrameRate() { return Global<FrameRateSetting>().framesPerSecond; }
 
 void App::Run() {
     Window& window = Global<Window>();
     for (FramePacer pacer; !window.WantsQuit();) {
-        const float seconds = pacer.Wait(paused ? kMinimisedFrameRate : Global<TargetFrameRate>().framesPerSecond);
+        const float seconds = pacer.Wait(paused ? kMinimisedFrameRate : Global<FrameRateSetting>().framesPerSecond);
         window.PumpEvents();
         SetPaused(window.IsMinimised());
         if (!paused) Frame(seconds, true);

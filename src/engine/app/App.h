@@ -43,6 +43,7 @@ public:
     static std::string DeviceLanguage();
     /// The most frames a second that `Run` makes.
     static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
 
     /// Runs frames in real time until the window is closed.
     void Run();
