@@ -1,8 +1,10 @@
-// Anti-aliasing: finds the way an edge runs, and blurs along it.
+// Anti-aliasing: finds the way an edge runs, and blurs along it. The alpha of the picture says how much of a pixel is
+// the meshes alone; sprites laid over them keep their own edges.
 #include "screen.glsl"
 
 void main() {
     vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
+    vec4 center = texture(_MainTex, uv);
     // Pixels are shaded in blocks of four. Each looks at its outer corner, and the derivatives compare what they saw.
     vec2 outward = mod(floor(gl_FragCoord.xy), 2.0) - 0.5;
     float luma = Luma(texture(_MainTex, uv + outward * texel).rgb);
@@ -12,5 +14,8 @@ void main() {
     // The flatter the edge, the longer its steps and the further the blur must reach.
     vec2 reach = along / (min(size.x, size.y) + 0.015);
     reach *= 0.4 * min(1.0, 3.0 / max(max(abs(reach.x), abs(reach.y)), 0.001));
-    result = (texture(_MainTex, uv + reach * texel) + texture(_MainTex, uv - reach * texel)) * 0.5;
+    vec4 ahead = texture(_MainTex, uv + reach * texel);
+    vec4 behind = texture(_MainTex, uv - reach * texel);
+    float meshes = min(center.a, min(ahead.a, behind.a));
+    result = vec4(mix(center.rgb, (ahead.rgb + behind.rgb) * 0.5, meshes * meshes), 1.0);
 }

@@ -17,7 +17,9 @@ Gpu::Gpu() {
     Global<Window>().Open();
     glGenVertexArrays(1, &emptyVertexArray);
     glGenFramebuffers(1, &readFramebuffer);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Premultiplied. What is laid over a picture takes away from its alpha, so that the alpha left says how much of
+    // each pixel is what was drawn first: the meshes, for the edge smoothing.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     // Space is left-handed.

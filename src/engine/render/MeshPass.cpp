@@ -26,9 +26,13 @@ constexpr float kWidestShadow = 64;
 /// How far towards and away from the sun it reaches.
 constexpr float kShadowReach = 48;
 
-/// The view from the sun onto the ground that the camera sees.
-Mat4 SunView(const Camera& camera, const Light& sun) {
-    const Mat4 toSun = glm::mat4_cast(glm::inverse(sun.Object().Rotation()));
+/// A view that takes in more than this many times the ground in sight is drawn again, finer.
+constexpr float kCoarsest = 1.6f;
+/// A new view takes in this much more than the ground in sight, so that a drag or a pinch does not redraw it at once.
+constexpr float kShadowMargin = 1.25f;
+
+/// The ground that the camera sees, in the space of the sun's view.
+Bounds GroundInSight(const Camera& camera, const Mat4& toSun) {
     Bounds ground;
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Ray ray = camera.ScreenPointToRay(corner * Vec2(Screen::Size()));
@@ -37,14 +41,28 @@ Mat4 SunView(const Camera& camera, const Light& sun) {
         const float distance = ray.direction.y < 0 ? Clamp(-ray.origin.y / ray.direction.y, 0.0f, limit) : limit;
         ground.Enclose(Vec3(toSun * Vec4(ray.At(distance), 1)));
     }
-    const Vec3 needed = ground.Extents() * 2.0f * (1 + 1 / kShadowSteps) + 2.0f;
+    // Shadows reach no further than the widest map allows, around the middle of the view.
+    const Vec3 reach(glm::min(Vec2(ground.Extents()), kWidestShadow / (2 * kShadowMargin)), ground.Extents().z);
+    return {ground.Center() - reach, ground.Center() + reach};
+}
+
+/// Whether `box`, in the sun's view space, holds the ground in sight, and not so much more that shadows blur.
+bool Holds(const Bounds& box, const Bounds& ground) {
+    const Vec2 needed = Vec2(ground.Extents()) * 2.0f + 2.0f;
+    const Vec2 size = Vec2(box.Extents()) * 2.0f;
+    return glm::all(glm::lessThanEqual(Vec2(box.min), Vec2(ground.min))) &&
+           glm::all(glm::greaterThanEqual(Vec2(box.max), Vec2(ground.max))) &&
+           glm::all(glm::lessThanEqual(size, glm::max(needed * kCoarsest, Vec2(kWidestShadow))));
+}
+
+/// The box, in the sun's view space, onto which the shadow map looks: the ground that the camera sees, with a margin.
+Bounds ShadowBox(const Bounds& ground) {
+    const Vec3 needed = ground.Extents() * 2.0f * kShadowMargin * (1 + 1 / kShadowSteps) + 2.0f;
     const Vec2 size = glm::min(glm::ceil(Vec2(needed) / 4.0f) * 4.0f, kWidestShadow);
     const Vec3 step = Vec3(size, kShadowReach) / kShadowSteps;
     const Vec3 center = glm::round(ground.Center() / step) * step;
     const Vec3 half(size / 2.0f, kShadowReach);
-    const Vec3 low = center - half;
-    const Vec3 high = center + half;
-    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * toSun;
+    return {center - half, center + half};
 }
 
 /// The whole texels of the shadow map that a box in the sun's clip space touches.
@@ -67,6 +85,18 @@ MeshPass::~MeshPass() {
     glDeleteBuffers(1, &instanceBuffer);
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteFramebuffers(1, &shadowFramebuffer);
+}
+
+Mat4 MeshPass::SunView(const Camera& camera, const Light& sun) {
+    const Mat4 toSun = glm::mat4_cast(glm::inverse(sun.Object().Rotation()));
+    // The view keeps still while it holds what is in sight, so that the shadows are not drawn again at every move.
+    if (toSun != shadowSpace || !Holds(shadowBox, GroundInSight(camera, toSun))) {
+        shadowSpace = toSun;
+        shadowBox = ShadowBox(GroundInSight(camera, toSun));
+    }
+    const Vec3 low = shadowBox.min;
+    const Vec3 high = shadowBox.max;
+    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * toSun;
 }
 
 MeshPass::Instance MeshPass::Place(const MeshRenderer& renderer) {

@@ -52,6 +52,8 @@ private:
     /// Instances by the index of their mesh.
     using Groups = std::map<std::size_t, std::vector<Instance>>;
 
+    /// The view from the sun onto the ground that the camera sees.
+    Mat4 SunView(const Camera& camera, const Light& sun);
     static Instance Place(const MeshRenderer& renderer);
     static Instance Dress(const MeshRenderer& renderer);
     std::size_t MeshOf(const Model& model);
@@ -71,6 +73,9 @@ private:
     std::shared_ptr<Texture> shadowMap;
     std::vector<Caster> shadowCasters;
     Mat4 shadowView{0};
+    /// The sun's view space, and the box in it onto which the shadow map looks.
+    Mat4 shadowSpace{0};
+    Bounds shadowBox;
 
     unsigned vertexArray = 0;
     unsigned instanceBuffer = 0;

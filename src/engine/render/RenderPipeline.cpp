@@ -23,6 +23,10 @@ void RunPasses(RenderPassEvent event, const ScreenContext& context) {
     }
 }
 
+void PreparePasses(const ScreenContext& context) {
+    for (ScreenPass* pass : Roster<ScreenPass>::By(&ScreenPass::order)) Guard([&] { pass->Prepare(context); });
+}
+
 }  // namespace
 
 void RenderPipeline::DrawFrame() {
@@ -64,16 +68,16 @@ void RenderPipeline::DrawWorld(const ScreenContext& context) {
     globals.SetTexture("_CameraDepthTexture", depth);
 
     const bool hasMeshes = meshes.Prepare(camera);
+    PreparePasses(context);
     Clear(camera.backgroundColor);
-    if (hasMeshes) {
-        meshes.Draw();
-        // Before the sprites, whose edges are smooth already and whose lettering must stay sharp.
-        Filter(context, Gpu::BuiltIn("smooth_edges"), {});
-    }
+    if (hasMeshes) meshes.Draw();
 
     std::vector<Renderer*> renderers = Global<RenderScene>().InView(camera);
     const auto above = std::ranges::stable_partition(renderers, std::logical_not(), &Renderer::aboveScreenPasses);
     DrawSprites(camera, {renderers.begin(), above.begin()}, hasMeshes);
+    // Only where the alpha says that no sprite lies over the meshes: sprites' edges are smooth already, and their
+    // lettering must stay sharp. After the sprites, so that the drawing waits for the meshes only once.
+    if (hasMeshes) Filter(context, Gpu::BuiltIn("smooth_edges"), {});
     RunPasses(RenderPassEvent::BeforePostProcessing, context);
     if (!above.empty()) DrawSprites(camera, above, hasMeshes);
 }

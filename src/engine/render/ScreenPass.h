@@ -34,6 +34,9 @@ class ScreenPass : public Component {
 public:
     static void Describe(Schema<ScreenPass>& schema);
 
+    /// Called for each frame that is drawn, before the world: for work that needs nothing of this frame's picture,
+    /// which is then done by the time `Execute` uses it.
+    virtual void Prepare(const ScreenContext& /*context*/) {}
     /// Called for each frame that is drawn. A pass with nothing to do should return at once.
     virtual void Execute(const ScreenContext& context) = 0;
 

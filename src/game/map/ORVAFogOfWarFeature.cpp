@@ -17,7 +17,9 @@ public:
         schema.Field("mutedColor", &ORVAFogOfWarFeature::mutedColor);
     }
 
-    void Execute(const ScreenContext& context) override {
+    /// The cloud is shaded from the fog's mask and the ground plane alone, so it need not wait for the picture.
+    void Prepare(const ScreenContext& context) override {
+        isShaded = false;
         const auto fog = ORVAFogOfWar::Inst();
         if (!fog || !fog->isFOWInit || !fog->enableFOWShaders) return;
         const Light* light = Light::Find(LightKind::Character, context.camera);
@@ -29,7 +31,11 @@ public:
         material.SetColor("_MutedColor", mutedColor * tint);
         clouds.Resize(context.color.Size() * lines / context.color.Size().y);
         context.Blit(context.color, clouds, *shader, material, kShade);
+        isShaded = true;
+    }
 
+    void Execute(const ScreenContext& context) override {
+        if (!isShaded) return;
         Material stretched;
         stretched.SetTexture("_Clouds", clouds.Picture());
         context.Blend(*shader, stretched, kStretch);
@@ -46,6 +52,7 @@ private:
     /// Laid over explored ground that is out of sight.
     Color mutedColor = kClear;
     RenderTarget clouds;
+    bool isShaded = false;
 };
 
 HEXFIEF_COMPONENT(ORVAFogOfWarFeature);
