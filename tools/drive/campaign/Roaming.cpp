@@ -117,9 +117,12 @@ void Walk(Play& play, Vec3i cell) {
     driver.Wait(0.5f);
 }
 
-bool Approach(Play& play, const std::function<bool(const MapObject&)>& isWanted, float odds, float mostStamina) {
+bool Approach(Play& play, const std::function<bool(const MapObject&)>& isWanted, float odds, float mostStamina,
+              bool passesPortals = true) {
     const Objects objects = UnusedObjects();
-    const auto isPassable = [&](const MapObject& object) { return Dares(play, object, odds); };
+    const auto isPassable = [&](const MapObject& object) {
+        return Dares(play, object, odds) && (passesPortals || !IsPortal(object));
+    };
     const auto [route, cost] =
         FindRoute(objects, [&](const MapObject& object) { return isWanted(object) && isPassable(object); }, isPassable);
     if (route.empty() || cost > mostStamina || Stamina() < std::min(cost + 1, kStaminaToSetOut)) return false;
@@ -132,23 +135,24 @@ bool Approach(Play& play, const std::function<bool(const MapObject&)>& isWanted,
 
 }  // namespace
 
-bool WalkToObject(Play& play, const std::function<bool(const MapObject&)>& isWanted, float mostStamina) {
-    return Approach(play, isWanted, kSafeOdds, mostStamina);
+bool WalkToObject(Play& play, const std::function<bool(const MapObject&)>& isWanted, float mostStamina,
+                  bool passesPortals) {
+    return Approach(play, isWanted, kSafeOdds, mostStamina, passesPortals);
 }
 
-bool Roam(Play& play, float mostStamina) {
+bool Roam(Play& play, float mostStamina, bool passesPortals) {
     const auto isWorthIt = [](const MapObject& object) {
         const MapObjectDataRow& row = object.Data();
         if (Map().GetTerrainTile(object.Pos())->fieldIdx > Info().ClearFieldIdx() + 1) return false;
         if (row.type == MapObjectType::SetStamina) return Stamina() < StaminaManager::Inst()->MaxStamina() / 2;
         return row.type != MapObjectType::Portal && row.type != MapObjectType::StartingPoint;
     };
-    return WalkToObject(play, isWorthIt, mostStamina);
+    return WalkToObject(play, isWorthIt, mostStamina, passesPortals);
 }
 
 bool Hunt(Play& play, const std::string& troopId) {
     const auto isPrey = [&](const MapObject& object) { return object.StrMonsterId() == troopId; };
-    if (Approach(play, isPrey, play.options.isCareless ? 0 : kBoldOdds, 1000)) return true;
+    if (Approach(play, isPrey, play.options.isCareless ? 0 : kBoldOdds, kAnyDistance)) return true;
     const bool isTired = Stamina() < kStaminaToSetOut;
     return !isTired && (Organise(play) || DrawFree(play) || DrawPaid(play));
 }
