@@ -117,14 +117,17 @@ void Walk(Play& play, Vec3i cell) {
     driver.Wait(0.5f);
 }
 
+/// `wantedOdds` are those for the wanted object itself, and the others' are `odds`.
 bool Approach(Play& play, const std::function<bool(const MapObject&)>& isWanted, float odds, float mostStamina,
-              bool passesPortals = true) {
+              bool passesPortals = true, std::optional<float> wantedOdds = {}) {
     const Objects objects = UnusedObjects();
     const auto isPassable = [&](const MapObject& object) {
         return Dares(play, object, odds) && (passesPortals || !IsPortal(object));
     };
-    const auto [route, cost] =
-        FindRoute(objects, [&](const MapObject& object) { return isWanted(object) && isPassable(object); }, isPassable);
+    const auto isGoal = [&](const MapObject& object) {
+        return isWanted(object) && Dares(play, object, wantedOdds.value_or(odds));
+    };
+    const auto [route, cost] = FindRoute(objects, isGoal, isPassable);
     if (route.empty() || cost > mostStamina || Stamina() < std::min(cost + 1, kStaminaToSetOut)) return false;
     const Vec3i stop = NextStop(route, objects);
     const std::string goal = objects.at(route.back())->ObjectId();
@@ -152,7 +155,13 @@ bool Roam(Play& play, float mostStamina, bool passesPortals) {
 
 bool Hunt(Play& play, const std::string& troopId) {
     const auto isPrey = [&](const MapObject& object) { return object.StrMonsterId() == troopId; };
-    if (Approach(play, isPrey, play.options.isCareless ? 0 : kBoldOdds, kAnyDistance)) return true;
+    // A careless player goes for it whatever the odds, but round the others where there is a way.
+    if (play.options.isCareless) {
+        if (Approach(play, isPrey, kSafeOdds, kAnyDistance, true, 0) || Approach(play, isPrey, 0, kAnyDistance))
+            return true;
+    } else if (Approach(play, isPrey, kBoldOdds, kAnyDistance)) {
+        return true;
+    }
     const bool isTired = Stamina() < kStaminaToSetOut;
     return !isTired && (Organise(play) || DrawFree(play) || DrawPaid(play));
 }
