@@ -31,10 +31,11 @@ constexpr Habit kChores[] = {
     {Collect, 120},
     {DrillHeroes, 120},
     {DrawPaid, 120},
-    {[](Play& play) { return Roam(play, kLongestDetour); }, 25},
+    {[](Play& play) { return Roam(play, kLongestDetour, false); }, 25},
 };
 /// What fills the time while the quest waits.
-constexpr Habit kPastimes[] = {{FightMonster}, {[](Play& play) { return Roam(play); }}, {DrillHeroes}, {DrawPaid}};
+constexpr Habit kPastimes[] = {
+    {FightMonster}, {[](Play& play) { return Roam(play, kAnyDistance, false); }}, {DrillHeroes}, {DrawPaid}};
 
 bool Follow(Play& play, std::span<const Habit> habits) {
     return std::ranges::any_of(habits, [&](const Habit& habit) {

@@ -17,7 +17,8 @@ struct CampaignOptions {
     /// Hears each deed, with its time.
     std::ostream* diary = nullptr;
     bool losesOpening = false;
-    /// Does only what the quests demand, goes for every army whatever the odds, and gives up at the first defeat.
+    /// Does only what the quests demand, at the least; goes for the armies that they name whatever the odds, round the
+    /// others; and gives up at the first defeat.
     bool isCareless = false;
 };
 

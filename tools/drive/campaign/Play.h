@@ -88,10 +88,14 @@ bool FightMonster(Play& play);
 bool DrillHeroes(Play& play);
 
 // Roaming.cpp
+/// In stamina: a walk of any length. A shorter limit makes a detour.
+constexpr float kAnyDistance = 1000;
 /// Walks towards the cheapest to reach of the wanted objects, round every army that is too strong.
-bool WalkToObject(Play& play, const std::function<bool(const MapObject&)>& isWanted, float mostStamina = 1000);
-/// To the nearest pile, quest point or weak army.
-bool Roam(Play& play, float mostStamina = 1000);
+bool WalkToObject(Play& play, const std::function<bool(const MapObject&)>& isWanted, float mostStamina = kAnyDistance,
+                  bool passesPortals = true);
+/// To the nearest pile, quest point or weak army. A pastime keeps to this side of the portals, or it would undo the
+/// quest's way there.
+bool Roam(Play& play, float mostStamina = kAnyDistance, bool passesPortals = true);
 /// Walks to that troop once the squad is a match for it.
 bool Hunt(Play& play, const std::string& troopId);
 

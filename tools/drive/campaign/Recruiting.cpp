@@ -1,5 +1,6 @@
 #include "drive/campaign/Play.h"
 #include "engine/core/Format.h"
+#include "game/quest/QuestManager.h"
 #include "game/screens/domain/Draws.h"
 #include "game/screens/units/UnitSlots.h"
 #include "game/tables/TD.h"
@@ -24,6 +25,18 @@ std::vector<int> BestSquad() {
     std::ranges::sort(powers, std::greater());
     powers.resize(std::min(powers.size(), size_t(Info().PlayerLord->Command())));
     return powers;
+}
+
+/// Whether a draw of that grade usually brings a unit better than the weakest of the best squad, or the squad has room.
+bool IsWorthDrawing(GachaGrade grade) {
+    std::vector<int> tiers;
+    for (const IdCounts* units : {&Info().SquadUnits, &Info().ReserveUnits}) {
+        for (const auto& [id, count] : *units) tiers.insert(tiers.end(), count, TD::CombatUnit(id)->tier);
+    }
+    if (std::ssize(tiers) < Info().PlayerLord->Command()) return true;
+    std::ranges::nth_element(tiers, tiers.begin() + Info().PlayerLord->Command() - 1, std::greater());
+    constexpr float kMedian = 50;
+    return Draws::TierOf(*Draws::Row(grade), kMedian) > tiers[Info().PlayerLord->Command() - 1];
 }
 
 void EnterDomain(Driver& driver) { driver.TapUi("PanelMapPlay/Menu/Domain"); }
@@ -61,10 +74,14 @@ bool DrawPaid(Play& play) {
     return std::ranges::any_of(kGrades, [&](GachaGrade grade) {
         Price price;
         price.amounts.at(size_t(grade)) = float(Draws::ShownPrice(*Draws::Row(grade)).amount);
-        // Only the common draw is saved up for.
+        // Only the common draw is saved up for, and none is paid for that the squad has no place for.
         if (grade != GachaGrade::Common && !price.IsAffordable()) return false;
-        int left = play.isOnQuest ? 1 : kMostAtOnce;
-        return Draw(play, grade, [&] { return left-- > 0 && play.Affords(price); });
+        if (!play.isOnQuest && !IsWorthDrawing(grade)) return false;
+        // A few at a time, and the squad is arranged once after them; but never one more than the quest needs.
+        int left = play.options.isCareless ? 1 : kMostAtOnce;
+        const std::string quest = QuestManager::Inst()->CurrentQuestId();
+        const auto isMet = [&] { return play.isOnQuest && QuestManager::Inst()->CanQuestClear(quest); };
+        return Draw(play, grade, [&] { return left-- > 0 && play.Affords(price) && !isMet(); });
     });
 }
 

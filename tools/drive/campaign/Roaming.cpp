@@ -117,11 +117,17 @@ void Walk(Play& play, Vec3i cell) {
     driver.Wait(0.5f);
 }
 
-bool Approach(Play& play, const std::function<bool(const MapObject&)>& isWanted, float odds, float mostStamina) {
+/// `wantedOdds` are those for the wanted object itself, and the others' are `odds`.
+bool Approach(Play& play, const std::function<bool(const MapObject&)>& isWanted, float odds, float mostStamina,
+              bool passesPortals = true, std::optional<float> wantedOdds = {}) {
     const Objects objects = UnusedObjects();
-    const auto isPassable = [&](const MapObject& object) { return Dares(play, object, odds); };
-    const auto [route, cost] =
-        FindRoute(objects, [&](const MapObject& object) { return isWanted(object) && isPassable(object); }, isPassable);
+    const auto isPassable = [&](const MapObject& object) {
+        return Dares(play, object, odds) && (passesPortals || !IsPortal(object));
+    };
+    const auto isGoal = [&](const MapObject& object) {
+        return isWanted(object) && Dares(play, object, wantedOdds.value_or(odds));
+    };
+    const auto [route, cost] = FindRoute(objects, isGoal, isPassable);
     if (route.empty() || cost > mostStamina || Stamina() < std::min(cost + 1, kStaminaToSetOut)) return false;
     const Vec3i stop = NextStop(route, objects);
     const std::string goal = objects.at(route.back())->ObjectId();
@@ -132,23 +138,30 @@ bool Approach(Play& play, const std::function<bool(const MapObject&)>& isWanted,
 
 }  // namespace
 
-bool WalkToObject(Play& play, const std::function<bool(const MapObject&)>& isWanted, float mostStamina) {
-    return Approach(play, isWanted, kSafeOdds, mostStamina);
+bool WalkToObject(Play& play, const std::function<bool(const MapObject&)>& isWanted, float mostStamina,
+                  bool passesPortals) {
+    return Approach(play, isWanted, kSafeOdds, mostStamina, passesPortals);
 }
 
-bool Roam(Play& play, float mostStamina) {
+bool Roam(Play& play, float mostStamina, bool passesPortals) {
     const auto isWorthIt = [](const MapObject& object) {
         const MapObjectDataRow& row = object.Data();
         if (Map().GetTerrainTile(object.Pos())->fieldIdx > Info().ClearFieldIdx() + 1) return false;
         if (row.type == MapObjectType::SetStamina) return Stamina() < StaminaManager::Inst()->MaxStamina() / 2;
         return row.type != MapObjectType::Portal && row.type != MapObjectType::StartingPoint;
     };
-    return WalkToObject(play, isWorthIt, mostStamina);
+    return WalkToObject(play, isWorthIt, mostStamina, passesPortals);
 }
 
 bool Hunt(Play& play, const std::string& troopId) {
     const auto isPrey = [&](const MapObject& object) { return object.StrMonsterId() == troopId; };
-    if (Approach(play, isPrey, play.options.isCareless ? 0 : kBoldOdds, 1000)) return true;
+    // A careless player goes for it whatever the odds, but round the others where there is a way.
+    if (play.options.isCareless) {
+        if (Approach(play, isPrey, kSafeOdds, kAnyDistance, true, 0) || Approach(play, isPrey, 0, kAnyDistance))
+            return true;
+    } else if (Approach(play, isPrey, kBoldOdds, kAnyDistance)) {
+        return true;
+    }
     const bool isTired = Stamina() < kStaminaToSetOut;
     return !isTired && (Organise(play) || DrawFree(play) || DrawPaid(play));
 }
