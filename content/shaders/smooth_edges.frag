@@ -4,7 +4,7 @@
 
 void main() {
     vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
-    vec4 center = texture(_MainTex, uv);
+    vec4 center = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
     // Pixels are shaded in blocks of four. Each looks at its outer corner, and the derivatives compare what they saw.
     vec2 outward = mod(floor(gl_FragCoord.xy), 2.0) - 0.5;
     float luma = Luma(texture(_MainTex, uv + outward * texel).rgb);
