@@ -1,5 +1,7 @@
 #include "engine/app/App.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <random>
 
@@ -33,6 +35,8 @@ using namespace std::chrono_literals;
 constexpr auto kSeededCalendar = std::chrono::sys_days(2025y / 6 / 1) + 9h;
 /// While minimised the loop only listens for the window's return.
 constexpr int kMinimisedFrameRate = 10;
+/// Blocks from this size on are mapped on their own, and so given back whole when freed.
+constexpr int kMappedBlockBytes = 256 << 10;
 
 struct FrameRateSetting {
     int framesPerSecond = 60;
@@ -57,6 +61,11 @@ void ConfigureWindow(const AppOptions& options) {
 App::GlobalsScope::~GlobalsScope() { ResetGlobals(); }
 
 App::App(const AppOptions& given) {
+#ifdef __GLIBC__
+    // Pictures are decoded into, and textures kept in, blocks of megabytes. Left to itself the allocator raises its bar
+    // for mapping to the largest block freed so far, and then holds on to the memory of those freed below it.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+#endif
     AppOptions& options = Global<AppOptions>() = given;
     Assets::SetRoot(options.contentDir.empty() ? ProgramFolder().parent_path() / "share/hexfief" : options.contentDir);
     if (options.dataDir.empty()) options.dataDir = Device::UserDataFolder(Assets::Setting("dataFolder"));

@@ -27,6 +27,23 @@ void Bitmap::Premultiply() {
     }
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half(glm::max(size / 2, Vec2i(1)));
+    for (int y = 0; y < half.size.y; ++y) {
+        const Color32* top = &At(0, std::min(2 * y, size.y - 1));
+        const Color32* bottom = &At(0, std::min(2 * y + 1, size.y - 1));
+        for (int x = 0; x < half.size.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1), right = std::min(2 * x + 1, size.x - 1);
+            const auto mean = [&](std::uint8_t Color32::* channel) {
+                const int sum = top[left].*channel + top[right].*channel;
+                return static_cast<std::uint8_t>((sum + bottom[left].*channel + bottom[right].*channel + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
     const SdlSurface surface(IMG_Load(file.c_str()), &SDL_FreeSurface);
     if (!surface) Fail(file);

@@ -38,6 +38,8 @@ struct Bitmap {
 
     /// Multiplies each colour by its alpha, the form in which the batch expects its textures.
     void Premultiply();
+    /// Half as wide and high, each pixel the mean of the four it covers: the next mip level of a premultiplied picture.
+    Bitmap Halved() const;
 
     /// The bytes of a PNG file.
     std::string ToPng() const;

@@ -7,12 +7,6 @@
 #include "engine/render/Texture.h"
 
 namespace hexfief {
-namespace {
-
-constexpr std::int64_t kFileTexelBudget = 6 << 20;
-
-}  // namespace
-
 Gpu::Gpu() {
     Global<Window>().Open();
     glGenVertexArrays(1, &emptyVertexArray);
@@ -52,10 +46,11 @@ const Texture& Gpu::White() {
 
 void Gpu::EndFrame() {
     std::ranges::stable_sort(fileTextures, std::greater{}, &Texture::lastUse);
-    std::int64_t texels = 0;
+    const TextureBudget& budget = Global<TextureBudget>();
+    std::int64_t bytes = 0;
     for (const Texture* texture : std::vector(fileTextures)) {
-        texels += texture->size.x * texture->size.y;
-        if (texels > kFileTexelBudget && texture->lastUse != frame) texture->Release();
+        bytes += texture->bytes;
+        if (bytes > budget.bytes && frame - texture->lastUse >= budget.idleFrames) texture->Release();
     }
     ++frame;
 }

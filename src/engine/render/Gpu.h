@@ -30,7 +30,7 @@ public:
     void BindForReading(const Texture& texture);
     const Texture& White();
 
-    /// Drops the textures from files that went longest unused, while they take more memory than is their share.
+    /// Drops the textures from files that went longest unused, as `TextureBudget` allows.
     void EndFrame();
 
     std::uint64_t frame = 1;

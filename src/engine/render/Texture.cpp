@@ -21,8 +21,8 @@ void SetFilters(GLint smaller, GLint larger) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, larger);
 }
 
-void WriteBound(const Bitmap& bitmap, Vec2i corner) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+void WriteBound(const Bitmap& bitmap, Vec2i corner, int level = 0) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
 }
 
@@ -75,8 +75,13 @@ void Texture::Create() const {
     } else {
         const int levels = std::min<int>(kMipLevels, std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
         glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
-        WriteBound(bitmap, {0, 0});
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // Made here rather than by the driver, which would first compile a shader for it.
+        bytes = 0;
+        for (int level = 0; level < levels; ++level) {
+            if (level > 0) bitmap = bitmap.Halved();
+            WriteBound(bitmap, {0, 0}, level);
+            bytes += std::ssize(bitmap.pixels) * std::int64_t(sizeof(Color32));
+        }
         SetFilters(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR);
         Global<Gpu>().fileTextures.push_back(this);
     }

@@ -9,6 +9,15 @@
 
 namespace hexfief {
 
+/// How long textures from files stay on the graphics side once they are no longer drawn. Reading a picture again stalls
+/// the frame that draws it, so none is dropped while drawn in the last `idleFrames`; past that, those longest unused go
+/// while all of them, with their mip levels, take more than `bytes`.
+struct TextureBudget {
+    std::int64_t bytes = 64 << 20;
+    /// Twenty seconds: a picture that one scene draws now and then outlives its pauses, and the last scene's soon go.
+    std::uint64_t idleFrames = 1200;
+};
+
 /// A picture on the graphics processor. Nothing is sent there before the first use, so making one costs no context.
 class Texture {
 public:
@@ -48,6 +57,8 @@ private:
     mutable Vec2i size{0, 0};
     mutable unsigned id = 0;
     mutable std::uint64_t lastUse = 0;
+    /// What a texture from a file takes on the graphics side, with its mip levels.
+    mutable std::int64_t bytes = 0;
 };
 
 }  // namespace hexfief

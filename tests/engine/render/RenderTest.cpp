@@ -169,6 +169,40 @@ TEST_F(RenderTest, ALineRunsThroughItsGradient) {
     EXPECT_THAT(PixelAt(0, 2), IsRgb(0, 0, 0));
 }
 
+TEST_F(RenderTest, ATextureFromAFileIsDroppedOnlyWhenLongUndrawnAndOverBudget) {
+    // A dropped texture reads its file again, so a file changed meanwhile tells which were dropped.
+    const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255);
+    const auto paint = [&](const char* name, Color32 color) {
+        Bitmap(Vec2i(4), color).SavePng(dataFolder.Path() / name);
+        return dataFolder.Path() / name;
+    };
+    const Texture drawn(paint("drawn.png", red)), undrawn(paint("undrawn.png", red));
+    const auto drawFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            drawn.Id();
+            app->Frame(App::kFrameSeconds, true);
+        }
+    };
+    const auto colorOf = [](const Texture& texture) { return texture.Read().pixels.at(0); };
+    // One 4 x 4 texture takes 84 bytes with its mip levels.
+    Global<TextureBudget>() = {.bytes = 100, .idleFrames = 10};
+    drawn.Id();
+    undrawn.Id();
+    paint("drawn.png", green);
+    paint("undrawn.png", green);
+
+    drawFrames(10);
+    EXPECT_EQ(colorOf(undrawn), red) << "dropped while drawn a moment ago";
+    drawFrames(11);
+    EXPECT_EQ(colorOf(undrawn), green) << "kept over budget";
+    EXPECT_EQ(colorOf(drawn), red) << "dropped while drawn";
+
+    Global<TextureBudget>().bytes = 1000;
+    paint("undrawn.png", red);
+    drawFrames(20);
+    EXPECT_EQ(colorOf(undrawn), green) << "dropped within budget";
+}
+
 TEST_F(RenderTest, AComputeShaderFillsATextureFromABuffer) {
     const Shader shader("fill", {.compute = R"(
         layout(local_size_x = 2) in;
