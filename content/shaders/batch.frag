@@ -1,17 +1,20 @@
-// PASS 0: plain. 1: greyed or flashed. 2: a distance field.
+// PASS 0: plain. 1: greyed or flashed. 2: a distance field. 3: a colour alone, without a texture.
 #include "color.glsl"
 
 uniform sampler2D _MainTex;
 
 in vec2 uv;
 in vec4 color;
-#if PASS != 0
+#if PASS == 1 || PASS == 2
 in vec4 flash;
 in vec3 greyEdgeAlpha;
 #endif
 out vec4 result;
 
 void main() {
+#if PASS == 3
+    result = color;
+#else
 #if PASS == 2
     float field = texture(_MainTex, uv).a;
     float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
@@ -23,5 +26,6 @@ void main() {
     result = texel * color;
 #if PASS != 0
     result.rgb = mix(Greyed(result.rgb, greyEdgeAlpha.x), flash.rgb * texel.a * greyEdgeAlpha.z, flash.a);
+#endif
 #endif
 }

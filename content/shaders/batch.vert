@@ -8,7 +8,7 @@ layout(location = 4) in vec3 greyEdgeAdditive;
 
 out vec2 uv;
 out vec4 color;
-#if PASS != 0
+#if PASS == 1 || PASS == 2
 out vec4 flash;
 out vec3 greyEdgeAlpha;
 #endif
@@ -18,7 +18,7 @@ void main() {
     uv = vertexUv;
     // Premultiplied: a colour without alpha hides nothing, and so only adds light.
     color = vec4(vertexColor.rgb, 1.0 - greyEdgeAdditive.z) * vertexColor.a;
-#if PASS != 0
+#if PASS == 1 || PASS == 2
     flash = vertexFlash;
     greyEdgeAlpha = vec3(greyEdgeAdditive.xy, vertexColor.a);
 #endif

@@ -38,7 +38,8 @@ std::uint32_t Batch::Append(const Texture* texture, std::span<const BatchVertex>
     const Paint& paint = added.front().paint;
     const Shading shading = paint.edge > 0                        ? Shading::DistanceField
                             : paint.grey > 0 || paint.flash.a > 0 ? Shading::Effects
-                                                                  : Shading::Plain;
+                            : texture                             ? Shading::Plain
+                                                                  : Shading::Colour;
     const State state{texture, shading, depthTest, clips.empty() ? std::nullopt : std::optional(clips.back())};
     if (runs.empty() || runs.back().state != state) runs.push_back({state, indices.size()});
 

@@ -66,7 +66,7 @@ public:
     void End();
 
 private:
-    enum class Shading : std::uint8_t { Plain, Effects, DistanceField };
+    enum class Shading : std::uint8_t { Plain, Effects, DistanceField, Colour };
     struct State {
         const Texture* texture = nullptr;
         Shading shading = Shading::Plain;
