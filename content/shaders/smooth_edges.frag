@@ -1,10 +1,15 @@
-// Anti-aliasing: finds the way an edge runs, and blurs along it. The alpha of the picture says how much of a pixel is
-// the meshes alone; sprites laid over them keep their own edges.
+// The world's last step. PASS 1: anti-aliasing, which finds the way an edge runs and blurs along it. The alpha of the
+// picture says how much of a pixel is the meshes alone; sprites laid over them keep their own edges. PASS 2: a cover,
+// premultiplied and stretched over the whole picture. PASS 3: both.
 #include "screen.glsl"
 
+uniform sampler2D _Cover;
+
 void main() {
-    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
     vec4 center = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
+    vec3 color = center.rgb;
+#if PASS == 1 || PASS == 3
+    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
     // Pixels are shaded in blocks of four. Each looks at its outer corner, and the derivatives compare what they saw.
     vec2 outward = mod(floor(gl_FragCoord.xy), 2.0) - 0.5;
     float luma = Luma(texture(_MainTex, uv + outward * texel).rgb);
@@ -17,5 +22,11 @@ void main() {
     vec4 ahead = texture(_MainTex, uv + reach * texel);
     vec4 behind = texture(_MainTex, uv - reach * texel);
     float meshes = min(center.a, min(ahead.a, behind.a));
-    result = vec4(mix(center.rgb, (ahead.rgb + behind.rgb) * 0.5, meshes * meshes), 1.0);
+    color = mix(color, (ahead.rgb + behind.rgb) * 0.5, meshes * meshes);
+#endif
+#if PASS == 2 || PASS == 3
+    vec4 cover = texture(_Cover, uv);
+    color = cover.rgb + color * (1.0 - cover.a);
+#endif
+    result = vec4(color, 1.0);
 }

@@ -1,8 +1,6 @@
-// The fog of war. Pass 0 shades the cloud layer, premultiplied; pass 1 stretches that picture over the screen.
+// The fog of war: the cloud layer, premultiplied, shaded small. The renderer stretches it over the screen.
 #include "screen.glsl"
 #include "noise.glsl"
-
-#if PASS == 0
 
 uniform sampler2D _GrayRT;
 uniform vec4 _BoundsMinpos, _BoundsMaxpos, _CloudColor, _ShadeColor, _MutedColor;
@@ -41,11 +39,3 @@ void main() {
     float bank = smoothstep(0.25, 0.8, Noise(point * 0.17));
     result.rgb = mix(result.rgb, _CloudColor.rgb, bank * 0.7 * smoothstep(0.8, 1.0, thickness));
 }
-
-#else
-
-uniform sampler2D _Clouds;
-
-void main() { result = texture(_Clouds, uv); }
-
-#endif

@@ -16,6 +16,9 @@ namespace {
 
 /// The palette's ink: what shows while no camera draws, and the default of a vignette.
 constexpr Color kInk{0.169f, 0.133f, 0.2f, 1};
+/// The bits of the edge smoothing's variants.
+constexpr int kSmooth = 1;
+constexpr int kCover = 2;
 
 void RunPasses(RenderPassEvent event, const ScreenContext& context) {
     for (ScreenPass* pass : Roster<ScreenPass>::By(&ScreenPass::order)) {
@@ -38,7 +41,8 @@ void RenderPipeline::DrawFrame() {
 
     if (const Camera* camera = Camera::Main()) {
         const VolumeStack volumes;
-        const ScreenContext context{*camera, volumes, color};
+        cover.reset();
+        const ScreenContext context{*camera, volumes, color, cover};
         DrawWorld(context);
         if (camera->postProcessing) Grade(context);
         RunPasses(RenderPassEvent::AfterPostProcessing, context);
@@ -77,7 +81,11 @@ void RenderPipeline::DrawWorld(const ScreenContext& context) {
     DrawSprites(camera, {renderers.begin(), above.begin()}, hasMeshes);
     // Only where the alpha says that no sprite lies over the meshes: sprites' edges are smooth already, and their
     // lettering must stay sharp. After the sprites, so that the drawing waits for the meshes only once.
-    if (hasMeshes) Filter(context, Gpu::BuiltIn("smooth_edges"), {});
+    if (hasMeshes || cover) {
+        Material material;
+        if (cover) material.SetTexture("_Cover", cover);
+        Filter(context, Gpu::BuiltIn("smooth_edges"), material, (hasMeshes ? kSmooth : 0) | (cover ? kCover : 0));
+    }
     RunPasses(RenderPassEvent::BeforePostProcessing, context);
     if (!above.empty()) DrawSprites(camera, above, hasMeshes);
 }
@@ -120,9 +128,9 @@ void RenderPipeline::DrawOverlay() {
     batch.End();
 }
 
-void RenderPipeline::Filter(const ScreenContext& context, const Shader& shader, const Material& material) {
+void RenderPipeline::Filter(const ScreenContext& context, const Shader& shader, const Material& material, int pass) {
     spare.Resize(color.Size());
-    context.Blit(color, spare, shader, material);
+    context.Blit(color, spare, shader, material, pass);
     color.Swap(spare);
 }
 

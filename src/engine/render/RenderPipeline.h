@@ -8,8 +8,8 @@ namespace hexfief {
 
 class Renderer;
 
-/// Draws a frame: `Global<RenderPipeline>()`. In order: meshes, edge smoothing, the world's sprites, screen passes
-/// around the colour grading, the overlay.
+/// Draws a frame: `Global<RenderPipeline>()`. In order: meshes, the world's sprites, edge smoothing with the passes'
+/// cover, screen passes around the colour grading, the overlay.
 class RenderPipeline {
 public:
     /// Draws the game as it stands and, when there is a window, shows it.
@@ -29,12 +29,13 @@ private:
     void Grade(const ScreenContext& context);
     void DrawOverlay();
     /// Replaces the picture by what the shader makes of it.
-    void Filter(const ScreenContext& context, const Shader& shader, const Material& material);
+    void Filter(const ScreenContext& context, const Shader& shader, const Material& material, int pass = 0);
     void Present() const;
 
     RenderTarget color;
     RenderTarget spare;
     std::shared_ptr<Texture> depth;
+    std::shared_ptr<const Texture> cover;
     MeshPass meshes;
     Batch batch;
     int drawCalls = 0;

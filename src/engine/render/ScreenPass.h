@@ -19,6 +19,8 @@ struct ScreenContext {
     const VolumeStack& volumes;
     /// The camera's picture so far.
     RenderTarget& color;
+    /// What `Cover` was given this frame.
+    std::shared_ptr<const Texture>& cover;
 
     /// Draws `source` into another target through a shader.
     void Blit(const RenderTarget& source, RenderTarget& target, const Shader& shader, Material material,
@@ -27,6 +29,9 @@ struct ScreenContext {
     /// Lays a shader's premultiplied output over the picture. It cannot read `_MainTex`, and costs half of a blit and a
     /// copy back.
     void Blend(const Shader& shader, const Material& material, int pass = 0) const;
+    /// From `Prepare`: lays a premultiplied picture, stretched, over the world and its sprites, before the passes of
+    /// `BeforePostProcessing`. It is drawn in the same step as the edge smoothing, and so costs next to nothing.
+    void Cover(std::shared_ptr<const Texture> picture) const { cover = std::move(picture); }
 };
 
 /// Base of components that work on the whole picture while they are enabled. Passes of one event run by `order`.

@@ -5,7 +5,7 @@
 namespace hexfief {
 
 /// Draws the fog of war as a layer of cloud. Cloud has no fine detail, so it is shaded into a small picture, which is
-/// then stretched over the screen.
+/// then stretched over the screen as the world's cover.
 class ORVAFogOfWarFeature final : public ScreenPass {
 public:
     static void Describe(Schema<ORVAFogOfWarFeature>& schema) {
@@ -19,7 +19,6 @@ public:
 
     /// The cloud is shaded from the fog's mask and the ground plane alone, so it need not wait for the picture.
     void Prepare(const ScreenContext& context) override {
-        isShaded = false;
         const auto fog = ORVAFogOfWar::Inst();
         if (!fog || !fog->isFOWInit || !fog->enableFOWShaders) return;
         const Light* light = Light::Find(LightKind::Character, context.camera);
@@ -30,20 +29,13 @@ public:
         material.SetColor("_ShadeColor", shadeColor * tint * tint.r);
         material.SetColor("_MutedColor", mutedColor * tint);
         clouds.Resize(context.color.Size() * lines / context.color.Size().y);
-        context.Blit(context.color, clouds, *shader, material, kShade);
-        isShaded = true;
+        context.Blit(context.color, clouds, *shader, material);
+        context.Cover(clouds.Picture());
     }
 
-    void Execute(const ScreenContext& context) override {
-        if (!isShaded) return;
-        Material stretched;
-        stretched.SetTexture("_Clouds", clouds.Picture());
-        context.Blend(*shader, stretched, kStretch);
-    }
+    void Execute(const ScreenContext& /*context*/) override {}
 
 private:
-    enum Pass { kShade, kStretch };
-
     Asset<Shader> shader;
     /// The height of the small picture.
     int lines = 180;
@@ -52,7 +44,6 @@ private:
     /// Laid over explored ground that is out of sight.
     Color mutedColor = kClear;
     RenderTarget clouds;
-    bool isShaded = false;
 };
 
 HEXFIEF_COMPONENT(ORVAFogOfWarFeature);
