@@ -136,26 +136,28 @@ bool MeshPass::Prepare(const Camera& camera) {
     const Frustum fromCamera(camera.ViewProjectionMatrix());
     const Frustum fromSun(sunView);
 
-    visible.clear();
+    ByMesh seen;
     std::vector<Caster> casters;
     for (const MeshRenderer* renderer : Global<RenderScene>().Meshes(camera)) {
         Guard([&] {
             const Bounds bounds = renderer->WorldBounds();
-            if (fromCamera.Sees(bounds)) visible[MeshOf(*renderer->model)].push_back(Dress(*renderer));
+            if (fromCamera.Sees(bounds)) seen[MeshOf(*renderer->model)].push_back(Dress(*renderer));
             if (hasShadows && renderer->castShadows && fromSun.Sees(bounds)) {
                 casters.push_back({MeshOf(*renderer->model), Place(*renderer), bounds.Transformed(sunView)});
             }
         });
     }
+    visible.assign(std::make_move_iterator(seen.begin()), std::make_move_iterator(seen.end()));
     if (visible.empty()) return false;
 
-    // From near to far, so that the depth test spares what is hidden the shading.
+    // From near to far, each model's copies and the models by their nearest, so that the depth test spares what is
+    // hidden the shading.
     const Vec3 forward = camera.Object().Forward();
-    for (auto& [mesh, instances] : visible) {
-        std::ranges::stable_sort(instances, {}, [&](const Instance& instance) {
-            return glm::dot(Vec3(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w), forward);
-        });
-    }
+    const auto depth = [&](const Instance& instance) {
+        return glm::dot(Vec3(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w), forward);
+    };
+    for (auto& [mesh, instances] : visible) std::ranges::stable_sort(instances, {}, depth);
+    std::ranges::stable_sort(visible, {}, [&](const Groups::value_type& group) { return depth(group.second.front()); });
     UpdateShadows(std::move(casters), sunView);
     SetLighting(camera, sun);
     return true;
@@ -193,13 +195,14 @@ void MeshPass::UpdateShadows(std::vector<Caster> casters, const Mat4& sunView) {
 
 void MeshPass::DrawShadows(const Bounds& stale) {
     const Rect area = ShadowTexels(stale);
-    Groups groups;
+    ByMesh byMesh;
     for (const Caster& caster : shadowCasters) {
         const Rect covered = ShadowTexels(caster.box);
         if (glm::all(glm::lessThan(glm::max(area.min, covered.min), glm::min(area.max, covered.max)))) {
-            groups[caster.mesh].push_back(caster.instance);
+            byMesh[caster.mesh].push_back(caster.instance);
         }
     }
+    const Groups groups(std::make_move_iterator(byMesh.begin()), std::make_move_iterator(byMesh.end()));
 
     if (!shadowMap) {
         shadowMap = std::make_shared<Texture>(Vec2i(kShadowTexels), Texture::Format::Shadow);

@@ -49,8 +49,9 @@ private:
         Bounds box;
         bool operator==(const Caster& other) const { return mesh == other.mesh && instance == other.instance; }
     };
-    /// Instances by the index of their mesh.
-    using Groups = std::map<std::size_t, std::vector<Instance>>;
+    /// Instances by the index of their mesh, in the order in which they are drawn.
+    using Groups = std::vector<std::pair<std::size_t, std::vector<Instance>>>;
+    using ByMesh = std::map<std::size_t, std::vector<Instance>>;
 
     /// The view from the sun onto the ground that the camera sees.
     Mat4 SunView(const Camera& camera, const Light& sun);
