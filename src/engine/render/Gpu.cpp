@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 
 namespace hexfief {
+
 Gpu::Gpu() {
     Global<Window>().Open();
     glGenVertexArrays(1, &emptyVertexArray);
@@ -45,14 +46,18 @@ const Texture& Gpu::White() {
 }
 
 void Gpu::EndFrame() {
-    std::ranges::stable_sort(fileTextures, std::greater{}, &Texture::lastUse);
+    const std::uint64_t now = frame++;
     const TextureBudget& budget = Global<TextureBudget>();
+    std::int64_t total = 0;
+    for (const Texture* texture : fileTextures) total += texture->bytes;
+    // Most frames stay within the budget, and then there is nothing to rank.
+    if (total <= budget.bytes) return;
+    std::ranges::stable_sort(fileTextures, std::greater{}, &Texture::lastUse);
     std::int64_t bytes = 0;
     for (const Texture* texture : std::vector(fileTextures)) {
         bytes += texture->bytes;
-        if (bytes > budget.bytes && frame - texture->lastUse >= budget.idleFrames) texture->Release();
+        if (bytes > budget.bytes && now - texture->lastUse >= budget.idleFrames) texture->Release();
     }
-    ++frame;
 }
 
 void SetAttribute(GLuint location, GLuint binding, GLint count, GLenum type, std::size_t offset) {
