@@ -204,10 +204,13 @@ Bitmap Texture::Read(Vec2i corner, Vec2i area) const {
     return bitmap;
 }
 
-void TexturePreload::OnCreate() {
+void TexturePreload::OnUpdate() {
+    // Pictures are decoded to be drawn, so a run that draws nothing, and has no context, decodes nothing.
+    if (!Gpu::IsOpen()) return;
     for (const Asset<Texture>& texture : textures) {
         if (texture) texture->Prepare();
     }
+    SetEnabled(false);
 }
 
 HEXFIEF_COMPONENT(TexturePreload);

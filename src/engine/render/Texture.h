@@ -74,13 +74,13 @@ private:
     mutable std::int64_t bytes = 0;
 };
 
-/// Starts decoding the pictures that the scene after this one draws first, while this one is shown.
+/// Starts decoding the pictures that the scenes after this one draw first, in this order, once there is a context.
 class TexturePreload final : public Component {
 public:
     static void Describe(Schema<TexturePreload>& schema) { schema.Field("textures", &TexturePreload::textures); }
 
 private:
-    void OnCreate() override;
+    void OnUpdate() override;
 
     std::vector<Asset<Texture>> textures;
 };
