@@ -27,12 +27,14 @@ struct Texture::Decode {
         }
     }
 
-    /// An atlas keeps its sprites apart only down to a quarter of their size. Made here rather than by the driver,
-    /// which would first compile a shader for it.
+    /// Made here rather than by the driver, which would first compile a shader for it.
     static std::vector<Bitmap> Levels(const std::filesystem::path& file) {
+        // An atlas keeps its sprites apart only down to a quarter of their size.
+        constexpr int kMipLevels = 3;
         std::vector<Bitmap> levels;
         levels.push_back(Bitmap::Load(file, true));
-        const int count = std::min<int>(3, std::bit_width(static_cast<unsigned>(std::max(levels[0].size.x, levels[0].size.y))));
+        const int count = std::min<int>(
+            kMipLevels, std::bit_width(static_cast<unsigned>(std::max(levels[0].size.x, levels[0].size.y))));
         while (std::ssize(levels) < count) levels.push_back(levels.back().Halved());
         return levels;
     }
@@ -84,6 +86,7 @@ private:
     /// Last, so that they stop before what they use goes.
     std::vector<std::jthread> threads;
 };
+
 /// Textures are changed on a unit that no shader uses, so that one made in mid-draw unbinds nothing.
 constexpr GLenum kScratchUnit = GL_TEXTURE15;
 
