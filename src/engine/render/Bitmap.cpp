@@ -15,7 +15,7 @@ namespace {
     throw std::runtime_error(file.string() + ": " + std::string(cause));
 }
 
-/// Lossy pages are WebP; libwebp premultiplies as it decodes, and splits the work with a thread of its own.
+/// Lossy pages are WebP, which libwebp premultiplies as it decodes. Its own thread made a page no faster.
 Bitmap DecodeWebP(const std::filesystem::path& file, const std::string& bytes, bool premultiplied) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     WebPDecoderConfig config;
@@ -23,7 +23,6 @@ Bitmap DecodeWebP(const std::filesystem::path& file, const std::string& bytes, b
         Fail(file, "not a WebP picture");
     }
     Bitmap bitmap({config.input.width, config.input.height});
-    config.options.use_threads = 1;
     config.output.colorspace = premultiplied ? MODE_rgbA : MODE_RGBA;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {&bitmap.pixels[0].r, bitmap.size.x * 4, bitmap.pixels.size() * sizeof(Color32)};
