@@ -9,7 +9,6 @@ endfunction()
 
 hexfief_library(fmt fmt)
 hexfief_library(sdl sdl2)
-hexfief_library(sdl_image SDL2_image)
 hexfief_library(sdl_mixer SDL2_mixer)
 hexfief_library(png libpng)
 hexfief_library(gles glesv2)

@@ -1,7 +1,7 @@
 #include "engine/render/Bitmap.h"
 
-#include <SDL_image.h>
 #include <png.h>
+#include <webp/decode.h>
 
 #include <memory>
 #include <stdexcept>
@@ -11,10 +11,33 @@
 namespace hexfief {
 namespace {
 
-using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+[[noreturn]] void Fail(const std::filesystem::path& file, std::string_view cause) {
+    throw std::runtime_error(file.string() + ": " + std::string(cause));
+}
 
-[[noreturn]] void Fail(const std::filesystem::path& file) {
-    throw std::runtime_error(file.string() + ": " + SDL_GetError());
+/// Lossy pages are WebP, which libwebp premultiplies as it decodes. Its own thread made a page no faster.
+Bitmap DecodeWebP(const std::filesystem::path& file, const std::string& bytes, bool premultiplied) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK) {
+        Fail(file, "not a WebP picture");
+    }
+    Bitmap bitmap({config.input.width, config.input.height});
+    config.output.colorspace = premultiplied ? MODE_rgbA : MODE_RGBA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {&bitmap.pixels[0].r, bitmap.size.x * 4, bitmap.pixels.size() * sizeof(Color32)};
+    if (WebPDecode(data, bytes.size(), &config) != VP8_STATUS_OK) Fail(file, "a damaged WebP picture");
+    return bitmap;
+}
+
+Bitmap DecodePng(const std::filesystem::path& file, const std::string& bytes, bool premultiplied) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) Fail(file, image.message);
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap({static_cast<int>(image.width), static_cast<int>(image.height)});
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) Fail(file, image.message);
+    if (premultiplied) bitmap.Premultiply();
+    return bitmap;
 }
 
 }  // namespace
@@ -44,15 +67,11 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
-Bitmap Bitmap::Load(const std::filesystem::path& file) {
-    const SdlSurface surface(IMG_Load(file.c_str()), &SDL_FreeSurface);
-    if (!surface) Fail(file);
-    Bitmap bitmap({surface->w, surface->h});
-    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), surface->w * 4) != 0) {
-        Fail(file);
-    }
-    return bitmap;
+Bitmap Bitmap::Load(const std::filesystem::path& file, bool premultiplied) {
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) Fail(file, "cannot be read");
+    const bool isWebP = bytes->size() >= 12 && bytes->starts_with("RIFF") && bytes->substr(8, 4) == "WEBP";
+    return isWebP ? DecodeWebP(file, *bytes, premultiplied) : DecodePng(file, *bytes, premultiplied);
 }
 
 std::string Bitmap::ToPng() const {

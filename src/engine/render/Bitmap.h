@@ -43,8 +43,8 @@ struct Bitmap {
 
     /// The bytes of a PNG file.
     std::string ToPng() const;
-    /// Both throw, naming the file and the cause.
-    static Bitmap Load(const std::filesystem::path& file);
+    /// A PNG or WebP file. Both throw, naming the file and the cause.
+    static Bitmap Load(const std::filesystem::path& file, bool premultiplied = false);
     void SavePng(const std::filesystem::path& file) const;
 };
 

@@ -48,6 +48,9 @@ const Texture& Gpu::White() {
 void Gpu::EndFrame() {
     const std::uint64_t now = frame++;
     const TextureBudget& budget = Global<TextureBudget>();
+    for (const Texture* texture : std::vector(decoding)) {
+        if (now - texture->lastUse >= budget.undrawnFrames) texture->DropDecode();
+    }
     std::int64_t total = 0;
     for (const Texture* texture : fileTextures) total += texture->bytes;
     // Most frames stay within the budget, and then there is nothing to rank.

@@ -30,12 +30,14 @@ public:
     void BindForReading(const Texture& texture);
     const Texture& White();
 
-    /// Drops the textures from files that went longest unused, as `TextureBudget` allows.
+    /// Drops the textures from files that went longest unused, and the decodes left undrawn, as `TextureBudget` allows.
     void EndFrame();
 
     std::uint64_t frame = 1;
     int drawCalls = 0;
     std::vector<const Texture*> fileTextures;
+    /// Those whose pictures are being decoded, or wait decoded for their first draw.
+    std::vector<const Texture*> decoding;
 
 private:
     GLuint emptyVertexArray = 0;

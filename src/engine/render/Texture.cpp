@@ -1,13 +1,92 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/Gpu.h"
 
 namespace hexfief {
+
+/// A picture and its mip levels, decoded by whichever comes first: a decoding thread or the first draw.
+struct Texture::Decode {
+    explicit Decode(std::filesystem::path picture) : file(std::move(picture)) {}
+
+    /// True for the one side that takes it to decode; a decode no longer wanted is claimed too, so that none runs it.
+    bool Claim() { return !claimed.exchange(true); }
+
+    void Run() {
+        try {
+            done.set_value(Levels(file));
+        } catch (...) {
+            done.set_exception(std::current_exception());
+        }
+    }
+
+    /// Made here rather than by the driver, which would first compile a shader for it.
+    static std::vector<Bitmap> Levels(const std::filesystem::path& file) {
+        // An atlas keeps its sprites apart only down to a quarter of their size.
+        constexpr int kMipLevels = 3;
+        std::vector<Bitmap> levels;
+        levels.push_back(Bitmap::Load(file, true));
+        const int count = std::min<int>(
+            kMipLevels, std::bit_width(static_cast<unsigned>(std::max(levels[0].size.x, levels[0].size.y))));
+        while (std::ssize(levels) < count) levels.push_back(levels.back().Halved());
+        return levels;
+    }
+
+    const std::filesystem::path file;
+    std::atomic<bool> claimed = false;
+    std::promise<std::vector<Bitmap>> done;
+    std::future<std::vector<Bitmap>> levels = done.get_future();
+};
+
 namespace {
 
-/// An atlas keeps its sprites apart only down to a quarter of their size.
-constexpr int kMipLevels = 3;
+/// Two threads decode pictures in the order asked for: the first draws come sooner than with one, and fewer decoded
+/// pictures wait at once than with more.
+class Decoders {
+public:
+    Decoders() {
+        for (int i = 0; i < 2; ++i) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    }
+    ~Decoders() {
+        for (std::jthread& thread : threads) thread.request_stop();
+    }
+
+    void Add(std::shared_ptr<Texture::Decode> decode) {
+        {
+            const std::scoped_lock lock(mutex);
+            waiting.push_back(std::move(decode));
+        }
+        wake.notify_one();
+    }
+
+private:
+    void Work(const std::stop_token& stop) {
+        for (;;) {
+            std::shared_ptr<Texture::Decode> decode;
+            {
+                std::unique_lock lock(mutex);
+                if (!wake.wait(lock, stop, [this] { return !waiting.empty(); })) return;
+                decode = std::move(waiting.front());
+                waiting.pop_front();
+            }
+            if (decode->Claim()) decode->Run();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::deque<std::shared_ptr<Texture::Decode>> waiting;
+    /// Last, so that they stop before what they use goes.
+    std::vector<std::jthread> threads;
+};
+
 /// Textures are changed on a unit that no shader uses, so that one made in mid-draw unbinds nothing.
 constexpr GLenum kScratchUnit = GL_TEXTURE15;
 
@@ -34,9 +113,12 @@ std::shared_ptr<const Texture> Texture::Load(const std::string& address) {
 
 Texture::Texture(Vec2i textureSize, Format textureFormat) : format(textureFormat), size(textureSize) {}
 
-Texture::Texture(std::filesystem::path picture) : file(std::move(picture)) {}
+Texture::Texture(std::filesystem::path picture) : file(std::move(picture)) { Prepare(); }
 
-Texture::~Texture() { Release(); }
+Texture::~Texture() {
+    DropDecode();
+    Release();
+}
 
 Vec2i Texture::Size() const {
     if (size.x == 0) Id();
@@ -49,13 +131,33 @@ unsigned Texture::Id() const {
     return id;
 }
 
+void Texture::Prepare() const {
+    if (file.empty() || id || decode || !Gpu::IsOpen()) return;
+    decode = std::make_shared<Decode>(file);
+    lastUse = Global<Gpu>().frame;
+    Global<Gpu>().decoding.push_back(this);
+    Global<Decoders>().Add(decode);
+}
+
+void Texture::DropDecode() const {
+    if (!decode) return;
+    decode->Claim();
+    decode = nullptr;
+    if (Gpu::IsOpen()) std::erase(Global<Gpu>().decoding, this);
+}
+
 void Texture::Create() const {
-    Bitmap bitmap;
-    if (!file.empty()) {
-        bitmap = Bitmap::Load(file);
-        bitmap.Premultiply();
-        size = bitmap.size;
+    std::vector<Bitmap> levels;
+    if (decode) {
+        // Decoded here if no thread has begun it yet, else awaited.
+        const std::shared_ptr<Decode> started = std::exchange(decode, nullptr);
+        std::erase(Global<Gpu>().decoding, this);
+        if (started->Claim()) started->Run();
+        levels = started->levels.get();
+    } else if (!file.empty()) {
+        levels = Decode::Levels(file);
     }
+    if (!levels.empty()) size = levels[0].size;
     glGenTextures(1, &id);
     BindScratch(id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -73,14 +175,12 @@ void Texture::Create() const {
         WriteBound(Bitmap(size), {0, 0});
         SetFilters(GL_LINEAR, GL_LINEAR);
     } else {
-        const int levels = std::min<int>(kMipLevels, std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
-        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
-        // Made here rather than by the driver, which would first compile a shader for it.
+        glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, size.x, size.y);
         bytes = 0;
-        for (int level = 0; level < levels; ++level) {
-            if (level > 0) bitmap = bitmap.Halved();
-            WriteBound(bitmap, {0, 0}, level);
-            bytes += std::ssize(bitmap.pixels) * std::int64_t(sizeof(Color32));
+        for (int level = 0; level < std::ssize(levels); ++level) {
+            WriteBound(levels[level], {0, 0}, level);
+            bytes += std::ssize(levels[level].pixels) * std::int64_t(sizeof(Color32));
+            levels[level] = {};
         }
         SetFilters(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR);
         Global<Gpu>().fileTextures.push_back(this);
@@ -106,5 +206,16 @@ Bitmap Texture::Read(Vec2i corner, Vec2i area) const {
     glReadPixels(corner.x, corner.y, area.x, area.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     return bitmap;
 }
+
+void TexturePreload::OnUpdate() {
+    // Pictures are decoded to be drawn, so a run that draws nothing, and has no context, decodes nothing.
+    if (!Gpu::IsOpen()) return;
+    for (const Asset<Texture>& texture : textures) {
+        if (texture) texture->Prepare();
+    }
+    SetEnabled(false);
+}
+
+HEXFIEF_COMPONENT(TexturePreload);
 
 }  // namespace hexfief

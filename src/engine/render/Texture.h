@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/render/Bitmap.h"
+#include "engine/scene/Component.h"
 
 namespace hexfief {
 
@@ -16,6 +17,8 @@ struct TextureBudget {
     std::int64_t bytes = 64 << 20;
     /// Twenty seconds: a picture that one scene draws now and then outlives its pauses, and the last scene's soon go.
     std::uint64_t idleFrames = 1200;
+    /// A picture decoded ahead and still undrawn after five seconds lets its pixels go.
+    std::uint64_t undrawnFrames = 300;
 };
 
 /// A picture on the graphics processor. Nothing is sent there before the first use, so making one costs no context.
@@ -31,7 +34,8 @@ public:
 
     /// A cleared texture, to be filled by `Write`, a compute shader or drawing.
     explicit Texture(Vec2i size, Format format = Format::Rgba);
-    /// A PNG or WebP file, premultiplied and mip-mapped. It is read when first drawn and dropped when long unused.
+    /// A PNG or WebP file, premultiplied and mip-mapped, and dropped when long unused. Once there is a context, making
+    /// one starts its decode on another thread; its first draw waits for what is not ready yet.
     explicit Texture(std::filesystem::path picture);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -47,18 +51,38 @@ public:
     /// The graphics driver's name for the texture; for the render module alone.
     unsigned Id() const;
 
+    /// Starts decoding a picture from a file that is not on the graphics side, so that it is ready when drawn.
+    void Prepare() const;
+    /// A picture being decoded; for the render module alone.
+    struct Decode;
+
 private:
     friend class Gpu;
+
     void Create() const;
     void Release() const;
+    void DropDecode() const;
 
     std::filesystem::path file;
     Format format = Format::Rgba;
     mutable Vec2i size{0, 0};
     mutable unsigned id = 0;
+    /// The frame of the last draw, or of the request for a decode not drawn yet.
     mutable std::uint64_t lastUse = 0;
+    mutable std::shared_ptr<Decode> decode;
     /// What a texture from a file takes on the graphics side, with its mip levels.
     mutable std::int64_t bytes = 0;
+};
+
+/// Starts decoding the pictures that the scenes after this one draw first, in this order, once there is a context.
+class TexturePreload final : public Component {
+public:
+    static void Describe(Schema<TexturePreload>& schema) { schema.Field("textures", &TexturePreload::textures); }
+
+private:
+    void OnUpdate() override;
+
+    std::vector<Asset<Texture>> textures;
 };
 
 }  // namespace hexfief

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -167,6 +169,31 @@ TEST_F(RenderTest, ALineRunsThroughItsGradient) {
           LineRenderer: {points: [[-5, 0, 0], [5, 0, 0]], width: 2, gradient: ["#FF0000", "#0000FF"]})");
     EXPECT_THAT(PixelAt(0, 0), IsRgb(127, 0, 128));
     EXPECT_THAT(PixelAt(0, 2), IsRgb(0, 0, 0));
+}
+
+TEST_F(RenderTest, APictureIsDecodedAsItsTextureIsMadeAndLetGoWhenLeftUndrawn) {
+    const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255);
+    const std::filesystem::path soon = dataFolder.Path() / "soon.png", late = dataFolder.Path() / "late.png";
+    for (const auto& path : {soon, late}) Bitmap(Vec2i(4), red).SavePng(path);
+    app->Frame(App::kFrameSeconds, true);
+    Global<TextureBudget>().undrawnFrames = 10;
+    const Texture drawnSoon(soon), drawnLate(late);
+    // Far longer than two 4 x 4 pictures take; then changed, so that a texture that reads its file again shows it.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (const auto& path : {soon, late}) Bitmap(Vec2i(4), green).SavePng(path);
+
+    for (int frame = 0; frame < 9; ++frame) app->Frame(App::kFrameSeconds, true);
+    EXPECT_EQ(drawnSoon.Read().pixels.at(0), red) << "not decoded when made";
+    for (int frame = 0; frame < 2; ++frame) app->Frame(App::kFrameSeconds, true);
+    EXPECT_EQ(drawnLate.Read().pixels.at(0), green) << "decoded pixels kept though long undrawn";
+
+    const std::filesystem::path damaged = dataFolder.Path() / "damaged.png";
+    WriteFile(damaged, "RIFF\x10\0\0\0WEBPVP8 ");
+    const Texture broken(damaged);
+    for (int draw = 0; draw < 2; ++draw) {
+        EXPECT_THAT([&] { broken.Id(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("damaged.png")));
+    }
 }
 
 TEST_F(RenderTest, ATextureFromAFileIsDroppedOnlyWhenLongUndrawnAndOverBudget) {
