@@ -29,7 +29,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 Batch::~Batch() {
     if (!vertexArray || !Gpu::IsOpen()) return;
     glDeleteVertexArrays(1, &vertexArray);
-    glDeleteBuffers(2, buffers);
+    for (const Buffers& turnBuffers : buffers) glDeleteBuffers(2, turnBuffers.names);
 }
 
 void Batch::Begin(const View& passView) {
@@ -109,7 +109,7 @@ void Batch::PopClip() { clips.pop_back(); }
 std::vector<std::size_t> Batch::Upload() {
     if (!vertexArray) {
         glGenVertexArrays(1, &vertexArray);
-        glGenBuffers(2, buffers);
+        for (Buffers& turnBuffers : buffers) glGenBuffers(2, turnBuffers.names);
         glBindVertexArray(vertexArray);
         SetAttribute(0, 0, 3, GL_FLOAT, offsetof(BatchVertex, position));
         SetAttribute(1, 0, 2, GL_FLOAT, offsetof(BatchVertex, uv));
@@ -125,9 +125,10 @@ std::vector<std::size_t> Batch::Upload() {
     }
     starts.push_back(indices.size());
     glBindVertexArray(vertexArray);
-    FillBuffer(GL_ARRAY_BUFFER, buffers[0], vertices, GL_STREAM_DRAW);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1], indices, GL_STREAM_DRAW);
-    glBindVertexBuffer(0, buffers[0], 0, sizeof(BatchVertex));
+    Buffers& next = buffers[turn++ % buffers.size()];
+    StreamBuffer(GL_ARRAY_BUFFER, next.names[0], next.capacities[0], vertices);
+    StreamBuffer(GL_ELEMENT_ARRAY_BUFFER, next.names[1], next.capacities[1], indices);
+    glBindVertexBuffer(0, next.names[0], 0, sizeof(BatchVertex));
     return starts;
 }
 

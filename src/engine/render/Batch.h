@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -97,7 +98,14 @@ private:
     std::vector<BatchVertex> vertices;
     std::vector<Run> runs;
     unsigned vertexArray = 0;
-    unsigned buffers[2] = {};
+    /// Vertices and indices, taken in turns, so that a frame's later passes do not write into what an earlier one
+    /// draws.
+    struct Buffers {
+        unsigned names[2] = {};
+        std::size_t capacities[2] = {};
+    };
+    std::array<Buffers, 3> buffers{};
+    std::size_t turn = 0;
 };
 
 }  // namespace hexfief
