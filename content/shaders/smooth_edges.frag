@@ -10,9 +10,9 @@ void main() {
     vec3 color = center.rgb;
 #if PASS == 1 || PASS == 3
     vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
-    // Pixels are shaded in blocks of four. Each looks at its outer corner, and the derivatives compare what they saw.
-    vec2 outward = mod(floor(gl_FragCoord.xy), 2.0) - 0.5;
-    float luma = Luma(texture(_MainTex, uv + outward * texel).rgb);
+    // Pixels are shaded in blocks of four, and the derivatives compare their brightness: a read fewer than sampling
+    // around each.
+    float luma = Luma(color);
     vec2 along = vec2(dFdy(luma), -dFdx(luma));
 
     vec2 size = abs(along);

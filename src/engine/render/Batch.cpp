@@ -15,12 +15,21 @@ Color32 Multiply(Color32 a, Color32 b) {
 
 void SetEnabled(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
 
+/// How many pictures' areas a picture passes over at most, looking back for a run that it may join.
+constexpr std::size_t kLookBack = 256;
+/// Normalised device coordinates cover -1..1; a triangle that reaches behind the eye is taken to cover all.
+constexpr Rect kEverywhere{Vec2(-1e9f), Vec2(1e9f)};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 }  // namespace
 
 Batch::~Batch() {
     if (!vertexArray || !Gpu::IsOpen()) return;
     glDeleteVertexArrays(1, &vertexArray);
-    glDeleteBuffers(2, buffers);
+    for (const Buffers& turnBuffers : buffers) glDeleteBuffers(2, turnBuffers.names);
 }
 
 void Batch::Begin(const View& passView) {
@@ -29,11 +38,21 @@ void Batch::Begin(const View& passView) {
     depthTest = false;
     clips.clear();
     vertices.clear();
-    indices.clear();
     runs.clear();
 }
 
-std::uint32_t Batch::Append(const Texture* texture, std::span<const BatchVertex> added) {
+Rect Batch::AreaOf(std::span<const BatchVertex> added) const {
+    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const BatchVertex& vertex : added) {
+        const Vec4 clip = view.viewProjection * Vec4(vertex.position, 1);
+        if (clip.w <= 1e-6f) return kEverywhere;
+        const Vec2 point = Vec2(clip) / clip.w;
+        area = {glm::min(area.min, point), glm::max(area.max, point)};
+    }
+    return area;
+}
+
+std::pair<std::uint32_t, Batch::Run*> Batch::Append(const Texture* texture, std::span<const BatchVertex> added) {
     // Each feature has its own variant of the shader, so plain sprites, which cover the most pixels, pay for none.
     const Paint& paint = added.front().paint;
     const Shading shading = paint.edge > 0                        ? Shading::DistanceField
@@ -41,7 +60,20 @@ std::uint32_t Batch::Append(const Texture* texture, std::span<const BatchVertex>
                             : texture                             ? Shading::Plain
                                                                   : Shading::Colour;
     const State state{texture, shading, depthTest, clips.empty() ? std::nullopt : std::optional(clips.back())};
-    if (runs.empty() || runs.back().state != state) runs.push_back({state, indices.size()});
+    // Drawn earlier than the runs that it passes over, it still lies over what it covers and under what covers it.
+    const Rect area = AreaOf(added);
+    Run* run = nullptr;
+    std::size_t passed = 0;
+    for (auto earlier = runs.rbegin(); earlier != runs.rend() && passed < kLookBack; ++earlier) {
+        if (earlier->state == state) {
+            run = &*earlier;
+            break;
+        }
+        if (std::ranges::any_of(earlier->areas, [&](const Rect& other) { return Overlap(other, area); })) break;
+        passed += earlier->areas.size();
+    }
+    if (!run) run = &runs.emplace_back(Run{state, {}, {}});
+    run->areas.push_back(area);
 
     const std::size_t first = vertices.size();
     vertices.insert(vertices.end(), added.begin(), added.end());
@@ -50,19 +82,20 @@ std::uint32_t Batch::Append(const Texture* texture, std::span<const BatchVertex>
             vertex.paint.color = Multiply(vertex.paint.color, tint);
         }
     }
-    return static_cast<std::uint32_t>(first);
+    return {static_cast<std::uint32_t>(first), run};
 }
 
 void Batch::Add(const Texture* texture, std::span<const BatchVertex> added, std::span<const std::uint16_t> corners) {
     if (added.empty()) return;
-    const std::uint32_t first = Append(texture, added);
-    for (const std::uint16_t corner : corners) indices.push_back(first + corner);
+    const auto [first, run] = Append(texture, added);
+    for (const std::uint16_t corner : corners) run->indices.push_back(first + corner);
 }
 
 void Batch::AddQuads(const Texture* texture, std::span<const BatchVertex> added) {
     if (added.empty()) return;
-    for (std::uint32_t i = Append(texture, added); i + 3 < vertices.size(); i += 4) {
-        indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    const auto [first, run] = Append(texture, added);
+    for (std::uint32_t i = first; i + 3 < vertices.size(); i += 4) {
+        run->indices.insert(run->indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
     }
 }
 
@@ -73,10 +106,10 @@ void Batch::PushClip(const Rect& box) {
 
 void Batch::PopClip() { clips.pop_back(); }
 
-void Batch::Upload() {
+std::vector<std::size_t> Batch::Upload() {
     if (!vertexArray) {
         glGenVertexArrays(1, &vertexArray);
-        glGenBuffers(2, buffers);
+        for (Buffers& turnBuffers : buffers) glGenBuffers(2, turnBuffers.names);
         glBindVertexArray(vertexArray);
         SetAttribute(0, 0, 3, GL_FLOAT, offsetof(BatchVertex, position));
         SetAttribute(1, 0, 2, GL_FLOAT, offsetof(BatchVertex, uv));
@@ -84,10 +117,19 @@ void Batch::Upload() {
         SetAttribute(3, 0, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, paint.flash));
         SetAttribute(4, 0, 3, GL_FLOAT, offsetof(BatchVertex, paint.grey));
     }
+    std::vector<std::size_t> starts;
+    std::vector<std::uint32_t> indices;
+    for (const Run& run : runs) {
+        starts.push_back(indices.size());
+        indices.insert(indices.end(), run.indices.begin(), run.indices.end());
+    }
+    starts.push_back(indices.size());
     glBindVertexArray(vertexArray);
-    FillBuffer(GL_ARRAY_BUFFER, buffers[0], vertices, GL_STREAM_DRAW);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1], indices, GL_STREAM_DRAW);
-    glBindVertexBuffer(0, buffers[0], 0, sizeof(BatchVertex));
+    Buffers& next = buffers[turn++ % buffers.size()];
+    StreamBuffer(GL_ARRAY_BUFFER, next.names[0], next.capacities[0], vertices);
+    StreamBuffer(GL_ELEMENT_ARRAY_BUFFER, next.names[1], next.capacities[1], indices);
+    glBindVertexBuffer(0, next.names[0], 0, sizeof(BatchVertex));
+    return starts;
 }
 
 void Batch::End() {
@@ -97,7 +139,7 @@ void Batch::End() {
     Material material;
     material.SetMatrix("_ViewProjection", view.viewProjection);
 
-    Upload();
+    const std::vector<std::size_t> starts = Upload();
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -113,9 +155,8 @@ void Batch::End() {
             const Vec2i size = glm::max(Vec2i(glm::round(state.clip->max)) - corner, Vec2i(0));
             glScissor(corner.x, corner.y, size.x, size.y);
         }
-        const std::size_t end = i + 1 < runs.size() ? runs[i + 1].firstIndex : indices.size();
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - runs[i].firstIndex), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(runs[i].firstIndex * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(starts[i + 1] - starts[i]), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(starts[i] * sizeof(std::uint32_t)));
         ++gpu.drawCalls;
     }
     glDepthMask(GL_TRUE);

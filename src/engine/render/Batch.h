@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -30,7 +31,8 @@ struct BatchVertex {
     Paint paint;
 };
 
-/// Collects textured triangles in drawing order and draws each run that shares a texture in one call.
+/// Collects textured triangles in drawing order and draws each run that shares a texture in one call. Triangles may
+/// join a run drawn earlier, but never pass over what they overlap.
 /// World sprites, figures, lines, particles, text and the UI all go through it. Triangles are two-sided.
 class Batch {
 public:
@@ -74,24 +76,36 @@ private:
         std::optional<Rect> clip;
         bool operator==(const State&) const = default;
     };
+    /// Triangles drawn in one call. Triangles that cover none of the later runs' screen join an earlier run of their
+    /// state, since changing the texture or the shader costs more than drawing a small picture.
     struct Run {
         State state;
-        std::size_t firstIndex = 0;
+        /// Where its pictures lie, in normalised device coordinates.
+        std::vector<Rect> areas;
+        std::vector<std::uint32_t> indices;
     };
 
-    /// Appends the vertices, opens a run if need be and returns the index of the first.
-    std::uint32_t Append(const Texture* texture, std::span<const BatchVertex> added);
-    void Upload();
+    /// Appends the vertices and returns the index of the first, and the run that they join.
+    std::pair<std::uint32_t, Run*> Append(const Texture* texture, std::span<const BatchVertex> added);
+    Rect AreaOf(std::span<const BatchVertex> added) const;
+    /// Uploads the vertices and the runs' indices, and returns where each run's indices begin.
+    std::vector<std::size_t> Upload();
 
     View view;
     Color32 tint{255, 255, 255, 255};
     bool depthTest = false;
     std::vector<Rect> clips;
     std::vector<BatchVertex> vertices;
-    std::vector<std::uint32_t> indices;
     std::vector<Run> runs;
     unsigned vertexArray = 0;
-    unsigned buffers[2] = {};
+    /// Vertices and indices, taken in turns, so that a frame's later passes do not write into what an earlier one
+    /// draws.
+    struct Buffers {
+        unsigned names[2] = {};
+        std::size_t capacities[2] = {};
+    };
+    std::array<Buffers, 3> buffers{};
+    std::size_t turn = 0;
 };
 
 }  // namespace hexfief

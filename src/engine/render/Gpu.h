@@ -54,4 +54,17 @@ void FillBuffer(GLenum target, GLuint buffer, const std::vector<T>& data, GLenum
     glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), usage);
 }
 
+/// Writes into a buffer that is written anew each frame, keeping its storage while the data fit: storage made afresh
+/// is new memory, each page of which faults in at the first write.
+template <class T>
+void StreamBuffer(GLenum target, GLuint buffer, std::size_t& capacity, const std::vector<T>& data) {
+    glBindBuffer(target, buffer);
+    const std::size_t bytes = data.size() * sizeof(T);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data.data());
+}
+
 }  // namespace hexfief

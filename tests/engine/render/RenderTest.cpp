@@ -1,10 +1,13 @@
 #include <thread>
 
 #include "engine/core/Time.h"
+#include "engine/render/Batch.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VirtualCamera.h"
@@ -58,6 +61,44 @@ TEST_F(RenderTest, SpritesGoBySortingOrderThenFromFarToNear) {
 
     near->SetActive(false);
     EXPECT_THAT(PixelAt(2, 2), IsRgb(0, 255, 0));
+}
+
+TEST_F(RenderTest, APictureJoinsTheLastRunOfItsTextureWhenNothingDrawnSinceLiesUnderIt) {
+    const auto flat = [](Color32 color) {
+        auto texture = std::make_shared<Texture>(Vec2i(1));
+        texture->Write(Bitmap(Vec2i(1), color));
+        return texture;
+    };
+    const auto red = flat({255, 0, 0, 255});
+    const auto blue = flat({0, 0, 255, 255});
+    Batch batch;
+    const auto quad = [&](const Texture& texture, float left, float right) {
+        const BatchVertex corners[] = {
+            {{left, 0, 0}, {0, 0}}, {{right, 0, 0}, {1, 0}}, {{right, 10, 0}, {1, 1}}, {{left, 10, 0}, {0, 1}}};
+        batch.AddQuads(&texture, corners);
+    };
+    RenderTarget target;
+    target.Resize({40, 10});
+    batch.Begin({glm::ortho(0.0f, 40.0f, 0.0f, 10.0f)});
+    quad(*red, 0, 10);
+    quad(*blue, 5, 15);
+    quad(*red, 20, 30);   // beside the blue: joins the first red
+    quad(*blue, 32, 38);  // beside both reds: joins the blue
+    quad(*red, 13, 18);   // over the blue: must come after it
+    target.Bind();
+    const int before = Global<Gpu>().drawCalls;
+    batch.End();
+    EXPECT_EQ(Global<Gpu>().drawCalls - before, 3);
+
+    const Bitmap picture = target.Picture()->Read();
+    const auto at = [&](int x) { return picture.At(x, 5); };
+    EXPECT_THAT(at(2), IsRgb(255, 0, 0));
+    EXPECT_THAT(at(7), IsRgb(0, 0, 255));
+    EXPECT_THAT(at(11), IsRgb(0, 0, 255));
+    EXPECT_THAT(at(15), IsRgb(255, 0, 0));
+    EXPECT_THAT(at(25), IsRgb(255, 0, 0));
+    EXPECT_THAT(at(31), IsRgb(0, 0, 0));
+    EXPECT_THAT(at(35), IsRgb(0, 0, 255));
 }
 
 TEST_F(RenderTest, SpritesBlendAndTakeTheirOwnMaterialValues) {
