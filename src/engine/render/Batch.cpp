@@ -106,7 +106,7 @@ void Batch::PushClip(const Rect& box) {
 
 void Batch::PopClip() { clips.pop_back(); }
 
-std::vector<std::size_t> Batch::Upload() {
+void Batch::Upload() {
     if (!vertexArray) {
         glGenVertexArrays(1, &vertexArray);
         for (Buffers& turnBuffers : buffers) glGenBuffers(2, turnBuffers.names);
@@ -117,8 +117,8 @@ std::vector<std::size_t> Batch::Upload() {
         SetAttribute(3, 0, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, paint.flash));
         SetAttribute(4, 0, 3, GL_FLOAT, offsetof(BatchVertex, paint.grey));
     }
-    std::vector<std::size_t> starts;
-    std::vector<std::uint32_t> indices;
+    starts.clear();
+    indices.clear();
     for (const Run& run : runs) {
         starts.push_back(indices.size());
         indices.insert(indices.end(), run.indices.begin(), run.indices.end());
@@ -129,7 +129,6 @@ std::vector<std::size_t> Batch::Upload() {
     StreamBuffer(GL_ARRAY_BUFFER, next.names[0], next.capacities[0], vertices);
     StreamBuffer(GL_ELEMENT_ARRAY_BUFFER, next.names[1], next.capacities[1], indices);
     glBindVertexBuffer(0, next.names[0], 0, sizeof(BatchVertex));
-    return starts;
 }
 
 void Batch::End() {
@@ -139,7 +138,7 @@ void Batch::End() {
     Material material;
     material.SetMatrix("_ViewProjection", view.viewProjection);
 
-    const std::vector<std::size_t> starts = Upload();
+    Upload();
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     for (std::size_t i = 0; i < runs.size(); ++i) {

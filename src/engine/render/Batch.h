@@ -88,8 +88,8 @@ private:
     /// Appends the vertices and returns the index of the first, and the run that they join.
     std::pair<std::uint32_t, Run*> Append(const Texture* texture, std::span<const BatchVertex> added);
     Rect AreaOf(std::span<const BatchVertex> added) const;
-    /// Uploads the vertices and the runs' indices, and returns where each run's indices begin.
-    std::vector<std::size_t> Upload();
+    /// Uploads the vertices and the runs' indices, and notes in `starts` where each run's indices begin.
+    void Upload();
 
     View view;
     Color32 tint{255, 255, 255, 255};
@@ -97,6 +97,9 @@ private:
     std::vector<Rect> clips;
     std::vector<BatchVertex> vertices;
     std::vector<Run> runs;
+    /// The runs' indices one after another, kept so that their storage outlives the frame.
+    std::vector<std::uint32_t> indices;
+    std::vector<std::size_t> starts;
     unsigned vertexArray = 0;
     /// Vertices and indices, taken in turns, so that a frame's later passes do not write into what an earlier one
     /// draws.
