@@ -37,6 +37,7 @@ void Batch::Begin(const View& passView) {
     tint = kWhite;
     depthTest = false;
     clips.clear();
+    covers.clear();
     vertices.clear();
     runs.clear();
 }
@@ -105,6 +106,13 @@ void Batch::PushClip(const Rect& box) {
 }
 
 void Batch::PopClip() { clips.pop_back(); }
+
+void Batch::AddCover(const Rect& box) {
+    if (!view.onScreen) return;
+    const Rect covered =
+        clips.empty() ? box : Rect{glm::max(box.min, clips.back().min), glm::min(box.max, clips.back().max)};
+    if (glm::all(glm::lessThan(covered.min, covered.max))) covers.push_back(covered);
+}
 
 void Batch::Upload() {
     if (!vertexArray) {

@@ -41,6 +41,8 @@ public:
         Mat4 viewProjection{1};
         Vec3 position{0, 0, 0};
         Quat rotation{1, 0, 0, 0};
+        /// In screen pixels, as the overlay is: only then are covers kept.
+        bool onScreen = false;
     };
 
     Batch() = default;
@@ -57,6 +59,12 @@ public:
     /// Confines what follows to a box of screen pixels (y up) within the box now in force.
     void PushClip(const Rect& box);
     void PopClip();
+
+    /// Notes a box of screen pixels (y up) that what was just added paints opaquely, within the clip now in force:
+    /// what the frame draws before this pass need not reach there.
+    void AddCover(const Rect& box);
+    /// Of this pass.
+    const std::vector<Rect>& Covers() const { return covers; }
 
     /// Multiplies the colour of all that follows, as a canvas group does to the particles under it.
     void SetTint(const Color& color) { tint = color; }
@@ -95,6 +103,7 @@ private:
     Color32 tint{255, 255, 255, 255};
     bool depthTest = false;
     std::vector<Rect> clips;
+    std::vector<Rect> covers;
     std::vector<BatchVertex> vertices;
     std::vector<Run> runs;
     /// The runs' indices one after another, kept so that their storage outlives the frame.

@@ -30,6 +30,28 @@ void PreparePasses(const ScreenContext& context) {
     for (ScreenPass* pass : Roster<ScreenPass>::By(&ScreenPass::order)) Guard([&] { pass->Prepare(context); });
 }
 
+/// The part of the screen that the overlay's opaque boxes leave to be seen, where those that span its width shut
+/// off a band from an edge inwards: a dialogue's foot, or a panel over everything. Nothing when all of it shows.
+std::optional<Rect> LeftToSee(std::vector<Rect> covers, Vec2 screen) {
+    // Half a pixel of slack, for boxes stretched to the screen's edges through its scaling.
+    constexpr float kSlack = 0.5f;
+    std::erase_if(covers, [&](const Rect& box) { return box.min.x > kSlack || box.max.x < screen.x - kSlack; });
+    float bottom = 0, top = screen.y;
+    std::ranges::sort(covers, {}, [](const Rect& box) { return box.min.y; });
+    for (const Rect& box : covers) {
+        if (box.min.y <= bottom + kSlack) bottom = std::max(bottom, box.max.y);
+    }
+    std::ranges::sort(covers, std::greater{}, [](const Rect& box) { return box.max.y; });
+    for (const Rect& box : covers) {
+        if (box.max.y >= top - kSlack) top = std::min(top, box.min.y);
+    }
+    if (bottom <= 0 && top >= screen.y) return std::nullopt;
+    // The edge smoothing reads a pixel beyond each it makes, so the world goes on a little under the cover.
+    constexpr float kUnder = 2;
+    const float from = std::clamp(std::floor(bottom) - kUnder, 0.0f, screen.y);
+    return Rect{{0, from}, {screen.x, std::clamp(std::ceil(top) + kUnder, from, screen.y)}};
+}
+
 }  // namespace
 
 void RenderPipeline::DrawFrame() {
@@ -39,13 +61,20 @@ void RenderPipeline::DrawFrame() {
     if (!depth || depth->Size() != color.Size())
         depth = std::make_shared<Texture>(color.Size(), Texture::Format::Depth);
 
+    // The overlay is laid out first, so that the world is drawn only where it does not cover it.
+    BuildOverlay();
     if (const Camera* camera = Camera::Main()) {
         const VolumeStack volumes;
         cover.reset();
         const ScreenContext context{*camera, volumes, color, cover};
+        seen = LeftToSee(overlay.Covers(), Vec2(color.Size()));
+        color.Confine(seen);
+        spare.Confine(seen);
         DrawWorld(context);
         if (camera->postProcessing) Grade(context);
         RunPasses(RenderPassEvent::AfterPostProcessing, context);
+        color.Confine(std::nullopt);
+        spare.Confine(std::nullopt);
         DrawOverlay();
         RunPasses(RenderPassEvent::AfterOverlay, context);
     } else {
@@ -93,6 +122,7 @@ void RenderPipeline::DrawWorld(const ScreenContext& context) {
 void RenderPipeline::DrawSprites(const Camera& camera, std::span<Renderer*> renderers, bool hasMeshes) {
     const Light* characterLight = Light::Find(LightKind::Character, camera);
     batch.Begin({camera.ViewProjectionMatrix(), camera.Object().Position(), camera.Object().Rotation()});
+    if (seen) batch.PushClip(*seen);
     for (Renderer* renderer : renderers) {
         batch.SetTint(renderer->lit && characterLight ? characterLight->Radiance() : kWhite);
         batch.SetDepthTest(hasMeshes && renderer->depthTest);
@@ -116,16 +146,19 @@ void RenderPipeline::Grade(const ScreenContext& context) {
     Filter(context, Gpu::BuiltIn("color_grading"), material);
 }
 
-void RenderPipeline::DrawOverlay() {
+void RenderPipeline::BuildOverlay() {
     // The overlay is flat: whatever z a vertex has, it is not clipped.
     const Vec2 size(color.Size());
-    batch.Begin({glm::scale(glm::ortho(0.0f, size.x, 0.0f, size.y), Vec3(1, 1, 0))});
+    overlay.Begin({.viewProjection = glm::scale(glm::ortho(0.0f, size.x, 0.0f, size.y), Vec3(1, 1, 0)), .onScreen = true});
     for (Renderer* renderer : Global<RenderScene>().Overlay()) {
-        batch.SetTint(kWhite);
-        Guard([&] { renderer->Draw(batch); });
+        overlay.SetTint(kWhite);
+        Guard([&] { renderer->Draw(overlay); });
     }
+}
+
+void RenderPipeline::DrawOverlay() {
     color.Bind();
-    batch.End();
+    overlay.End();
 }
 
 void RenderPipeline::Filter(const ScreenContext& context, const Shader& shader, const Material& material, int pass) {

@@ -9,7 +9,8 @@ namespace hexfief {
 class Renderer;
 
 /// Draws a frame: `Global<RenderPipeline>()`. In order: meshes, the world's sprites, edge smoothing with the passes'
-/// cover, screen passes around the colour grading, the overlay.
+/// cover, screen passes around the colour grading, the overlay. The world is drawn only where the overlay's opaque
+/// bands leave it to be seen.
 class RenderPipeline {
 public:
     /// Draws the game as it stands and, when there is a window, shows it.
@@ -27,6 +28,8 @@ private:
     void DrawWorld(const ScreenContext& context);
     void DrawSprites(const Camera& camera, std::span<Renderer*> renderers, bool hasMeshes);
     void Grade(const ScreenContext& context);
+    /// Adds the overlay's triangles to its batch, which `DrawOverlay` then draws.
+    void BuildOverlay();
     void DrawOverlay();
     /// Replaces the picture by what the shader makes of it.
     void Filter(const ScreenContext& context, const Shader& shader, const Material& material, int pass = 0);
@@ -37,7 +40,11 @@ private:
     std::shared_ptr<Texture> depth;
     std::shared_ptr<const Texture> cover;
     MeshPass meshes;
+    /// The world's, and the overlay's, which is filled before the world is drawn.
     Batch batch;
+    Batch overlay;
+    /// What the overlay leaves of the world in this frame, in screen pixels; nothing when all of it shows.
+    std::optional<Rect> seen;
     int drawCalls = 0;
 };
 

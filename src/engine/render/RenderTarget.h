@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/Texture.h"
 
@@ -23,11 +24,14 @@ public:
 
     /// Makes it the place drawn into, with `depth` as its depth buffer; for the render module alone.
     void Bind(const Texture* depth = nullptr);
+    /// Keeps drawing within a box of its pixels (y up) from the next `Bind` on; nothing lets it draw everywhere.
+    void Confine(std::optional<Rect> box) { confined = box; }
 
 private:
     Vec2i size{0, 0};
     std::shared_ptr<Texture> picture;
     unsigned framebuffer = 0;
+    std::optional<Rect> confined;
 };
 
 }  // namespace hexfief

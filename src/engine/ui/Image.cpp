@@ -63,6 +63,13 @@ void Image::Draw(Batch& batch, const CanvasState& state) const {
     } else {
         shape.DrawPart(batch, part.min, part.max);
     }
+    // A plain box of solid colour, upright, hides what the world draws under it.
+    const Mat4& matrix = shape.matrix;
+    if (!sprite && fill == Fill::None && !additive && shape.paint.color.a == 255 && matrix[0][1] == 0 &&
+        matrix[1][0] == 0) {
+        const Vec2 a(matrix * Vec4(shape.box.min, 0, 1)), b(matrix * Vec4(shape.box.max, 0, 1));
+        batch.AddCover({glm::min(a, b), glm::max(a, b)});
+    }
 }
 
 }  // namespace hexfief

@@ -1,0 +1,38 @@
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "support/PictureTest.h"
+
+namespace hexfief {
+namespace {
+
+using CoverTest = PictureTest;
+
+// The world is left out under the overlay's opaque bands, so each frame must still draw it wherever else it shows:
+// under a band that lets some through, and at once where a band has gone.
+TEST_F(CoverTest, TheWorldIsDrawnWhereverTheOverlayLetsItShow) {
+    const auto square = Square("#FF0000");
+    square->SetLocalScale(Vec3(4));
+    const auto world = square->Get<SpriteRenderer>();
+    const auto overlay = Spawn(R"(
+      name: Overlay
+      components: {Canvas: }
+      children:
+        - {name: Foot, rect: {stretch: bottom, height: 480}, components: {Image: {color: "#0000FF"}}}
+        - {name: Veil, rect: {stretch: top, height: 480}, components: {Image: {color: "#0000FF80"}}}
+        - {name: Side, rect: {stretch: left, width: 480}, components: {Image: {color: "#00FF00"}}})");
+    // The canvas is 1920 units square here. The foot covers the bottom quarter, the veil half-covers the top quarter,
+    // and the side box does not span the width.
+    EXPECT_THAT(PixelAt(0, -9), IsRgb(0, 0, 255));
+    EXPECT_THAT(PixelAt(5, 0), IsRgb(255, 0, 0));
+    EXPECT_THAT(PixelAt(5, 9), IsRgb(127, 0, 128));
+    EXPECT_THAT(PixelAt(-9, 0), IsRgb(0, 255, 0));
+
+    world->color = kWhite;
+    EXPECT_THAT(PixelAt(5, 0), IsRgb(255, 255, 255));
+    EXPECT_THAT(PixelAt(5, 9), IsRgb(127, 127, 255));
+    overlay->Find("Foot")->SetActive(false);
+    EXPECT_THAT(PixelAt(5, -9), IsRgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace hexfief
