@@ -149,7 +149,8 @@ void RenderPipeline::Grade(const ScreenContext& context) {
 void RenderPipeline::BuildOverlay() {
     // The overlay is flat: whatever z a vertex has, it is not clipped.
     const Vec2 size(color.Size());
-    overlay.Begin({.viewProjection = glm::scale(glm::ortho(0.0f, size.x, 0.0f, size.y), Vec3(1, 1, 0)), .onScreen = true});
+    overlay.Begin(
+        {.viewProjection = glm::scale(glm::ortho(0.0f, size.x, 0.0f, size.y), Vec3(1, 1, 0)), .onScreen = true});
     for (Renderer* renderer : Global<RenderScene>().Overlay()) {
         overlay.SetTint(kWhite);
         Guard([&] { renderer->Draw(overlay); });
