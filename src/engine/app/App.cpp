@@ -70,6 +70,7 @@ App::App(const AppOptions& given) {
     Assets::SetRoot(options.contentDir.empty() ? ProgramFolder().parent_path() / "share/hexfief" : options.contentDir);
     if (options.dataDir.empty()) options.dataDir = Device::UserDataFolder(Assets::Setting("dataFolder"));
     Global<Storage>().Open(options.dataDir, Assets::Setting("savePassword").get<std::string>());
+    Global<TextureBudget>().compressed = Assets::Setting("compressedTextures").get<std::vector<std::string>>();
     ConfigureWindow(options);
     if (!options.headless) Global<AudioDevice>().Open();
     Random::Seed(options.seed ? *options.seed : std::random_device()());

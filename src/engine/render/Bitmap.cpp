@@ -2,7 +2,11 @@
 
 #include <png.h>
 #include <webp/decode.h>
+#define STB_DXT_IMPLEMENTATION
+#include <stb/stb_dxt.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -65,6 +69,26 @@ Bitmap Bitmap::Halved() const {
         }
     }
     return half;
+}
+
+bool Bitmap::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](Color32 pixel) { return pixel.a == 255; });
+}
+
+std::vector<std::uint8_t> Bitmap::ToBlocks(bool withAlpha) const {
+    const Vec2i blocks = (size + 3) / 4;
+    const int blockBytes = withAlpha ? 16 : 8;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(blocks.x * blocks.y * blockBytes));
+    std::uint8_t* out = bytes.data();
+    std::array<Color32, 16> block;
+    for (int by = 0; by < blocks.y; ++by) {
+        for (int bx = 0; bx < blocks.x; ++bx, out += blockBytes) {
+            for (int i = 0; i < 16; ++i)
+                block[i] = At(std::min(bx * 4 + i % 4, size.x - 1), std::min(by * 4 + i / 4, size.y - 1));
+            stb_compress_dxt_block(out, &block[0].r, withAlpha ? 1 : 0, STB_DXT_NORMAL);
+        }
+    }
+    return bytes;
 }
 
 Bitmap Bitmap::Load(const std::filesystem::path& file, bool premultiplied) {

@@ -40,6 +40,10 @@ struct Bitmap {
     void Premultiply();
     /// Half as wide and high, each pixel the mean of the four it covers: the next mip level of a premultiplied picture.
     Bitmap Halved() const;
+    bool IsOpaque() const;
+    /// The picture in S3TC blocks of four by four texels, row by row: eight bytes a block without alpha (DXT1),
+    /// sixteen with (DXT5). Edges that fall short of a block repeat their last texels.
+    std::vector<std::uint8_t> ToBlocks(bool withAlpha) const;
 
     /// The bytes of a PNG file.
     std::string ToPng() const;

@@ -10,6 +10,12 @@ namespace hexfief {
 
 Gpu::Gpu() {
     Global<Window>().Open();
+    GLint extensions = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    for (GLint i = 0; i < extensions; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (std::string_view(name) == "GL_EXT_texture_compression_s3tc") takesBlocks = true;
+    }
     glGenVertexArrays(1, &emptyVertexArray);
     glGenFramebuffers(1, &readFramebuffer);
     // Premultiplied. What is laid over a picture takes away from its alpha, so that the alpha left says how much of

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <GLES3/gl31.h>
+// The extensions' names, which need the core's types.
+#include <GLES2/gl2ext.h>
 
 #include <memory>
 #include <string_view>
@@ -33,6 +35,8 @@ public:
     /// Drops the textures from files that went longest unused, and the decodes left undrawn, as `TextureBudget` allows.
     void EndFrame();
 
+    /// Whether the driver keeps textures in S3TC blocks.
+    bool takesBlocks = false;
     std::uint64_t frame = 1;
     int drawCalls = 0;
     std::vector<const Texture*> fileTextures;

@@ -14,35 +14,72 @@ namespace hexfief {
 
 /// A picture and its mip levels, decoded by whichever comes first: a decoding thread or the first draw.
 struct Texture::Decode {
-    explicit Decode(std::filesystem::path picture) : file(std::move(picture)) {}
+    /// As the graphics side takes them: texels, or blocks of a compressed format.
+    struct Levels {
+        std::vector<Vec2i> sizes;
+        std::vector<Bitmap> texels;
+        /// The blocks' format, or none.
+        GLenum blockFormat = 0;
+        std::vector<std::vector<std::uint8_t>> blocks;
+
+        /// Writes one level into the bound texture and lets its memory go; returns what it takes there.
+        std::int64_t Upload(int level) {
+            const Vec2i size = sizes[level];
+            if (!blockFormat) {
+                Bitmap& bitmap = texels[level];
+                glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                                bitmap.pixels.data());
+                bitmap = {};
+                return std::int64_t{size.x} * size.y * std::int64_t{sizeof(Color32)};
+            }
+            std::vector<std::uint8_t> bytes = std::move(blocks[level]);
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, blockFormat,
+                                      static_cast<GLsizei>(bytes.size()), bytes.data());
+            return std::ssize(bytes);
+        }
+    };
+
+    Decode(std::filesystem::path picture, bool compressed) : file(std::move(picture)), compressed(compressed) {}
 
     /// True for the one side that takes it to decode; a decode no longer wanted is claimed too, so that none runs it.
     bool Claim() { return !claimed.exchange(true); }
 
     void Run() {
         try {
-            done.set_value(Levels(file));
+            done.set_value(Read(file, compressed));
         } catch (...) {
             done.set_exception(std::current_exception());
         }
     }
 
-    /// Made here rather than by the driver, which would first compile a shader for it.
-    static std::vector<Bitmap> Levels(const std::filesystem::path& file) {
+    /// Mip levels are made here rather than by the driver, which would first compile a shader for them.
+    static Levels Read(const std::filesystem::path& file, bool compressed) {
         // An atlas keeps its sprites apart only down to a quarter of their size.
         constexpr int kMipLevels = 3;
-        std::vector<Bitmap> levels;
-        levels.push_back(Bitmap::Load(file, true));
+        Levels levels;
+        std::vector<Bitmap>& texels = levels.texels;
+        texels.push_back(Bitmap::Load(file, true));
         const int count = std::min<int>(
-            kMipLevels, std::bit_width(static_cast<unsigned>(std::max(levels[0].size.x, levels[0].size.y))));
-        while (std::ssize(levels) < count) levels.push_back(levels.back().Halved());
+            kMipLevels, std::bit_width(static_cast<unsigned>(std::max(texels[0].size.x, texels[0].size.y))));
+        while (std::ssize(texels) < count) texels.push_back(texels.back().Halved());
+        for (const Bitmap& level : texels) levels.sizes.push_back(level.size);
+        if (!compressed) return levels;
+
+        const bool withAlpha = !texels[0].IsOpaque();
+        levels.blockFormat = withAlpha ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_COMPRESSED_RGB_S3TC_DXT1_EXT;
+        for (Bitmap& level : texels) {
+            levels.blocks.push_back(level.ToBlocks(withAlpha));
+            level = {};
+        }
+        texels.clear();
         return levels;
     }
 
     const std::filesystem::path file;
+    const bool compressed;
     std::atomic<bool> claimed = false;
-    std::promise<std::vector<Bitmap>> done;
-    std::future<std::vector<Bitmap>> levels = done.get_future();
+    std::promise<Levels> done;
+    std::future<Levels> levels = done.get_future();
 };
 
 namespace {
@@ -100,20 +137,25 @@ void SetFilters(GLint smaller, GLint larger) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, larger);
 }
 
-void WriteBound(const Bitmap& bitmap, Vec2i corner, int level = 0) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+void WriteBound(const Bitmap& bitmap, Vec2i corner) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
 }
 
 }  // namespace
 
 std::shared_ptr<const Texture> Texture::Load(const std::string& address) {
-    return Assets::Exists(kKind, address) ? std::make_shared<const Texture>(Assets::PathOf(kKind, address)) : nullptr;
+    if (!Assets::Exists(kKind, address)) return nullptr;
+    const bool compressed = std::ranges::any_of(Global<TextureBudget>().compressed,
+                                                [&](const std::string& start) { return address.starts_with(start); });
+    return std::make_shared<const Texture>(Assets::PathOf(kKind, address), compressed);
 }
 
 Texture::Texture(Vec2i textureSize, Format textureFormat) : format(textureFormat), size(textureSize) {}
 
-Texture::Texture(std::filesystem::path picture) : file(std::move(picture)) { Prepare(); }
+Texture::Texture(std::filesystem::path picture, bool compressed) : file(std::move(picture)), compressed(compressed) {
+    Prepare();
+}
 
 Texture::~Texture() {
     DropDecode();
@@ -133,11 +175,13 @@ unsigned Texture::Id() const {
 
 void Texture::Prepare() const {
     if (file.empty() || id || decode || !Gpu::IsOpen()) return;
-    decode = std::make_shared<Decode>(file);
+    decode = std::make_shared<Decode>(file, InBlocks());
     lastUse = Global<Gpu>().frame;
     Global<Gpu>().decoding.push_back(this);
     Global<Decoders>().Add(decode);
 }
+
+bool Texture::InBlocks() const { return compressed && Global<Gpu>().takesBlocks; }
 
 void Texture::DropDecode() const {
     if (!decode) return;
@@ -147,7 +191,7 @@ void Texture::DropDecode() const {
 }
 
 void Texture::Create() const {
-    std::vector<Bitmap> levels;
+    Decode::Levels levels;
     if (decode) {
         // Decoded here if no thread has begun it yet, else awaited.
         const std::shared_ptr<Decode> started = std::exchange(decode, nullptr);
@@ -155,9 +199,9 @@ void Texture::Create() const {
         if (started->Claim()) started->Run();
         levels = started->levels.get();
     } else if (!file.empty()) {
-        levels = Decode::Levels(file);
+        levels = Decode::Read(file, InBlocks());
     }
-    if (!levels.empty()) size = levels[0].size;
+    if (!levels.sizes.empty()) size = levels.sizes[0];
     glGenTextures(1, &id);
     BindScratch(id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -175,13 +219,10 @@ void Texture::Create() const {
         WriteBound(Bitmap(size), {0, 0});
         SetFilters(GL_LINEAR, GL_LINEAR);
     } else {
-        glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, size.x, size.y);
+        glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.sizes.size()),
+                       levels.blockFormat ? levels.blockFormat : GL_RGBA8, size.x, size.y);
         bytes = 0;
-        for (int level = 0; level < std::ssize(levels); ++level) {
-            WriteBound(levels[level], {0, 0}, level);
-            bytes += std::ssize(levels[level].pixels) * std::int64_t(sizeof(Color32));
-            levels[level] = {};
-        }
+        for (int level = 0; level < std::ssize(levels.sizes); ++level) bytes += levels.Upload(level);
         SetFilters(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR);
         Global<Gpu>().fileTextures.push_back(this);
     }

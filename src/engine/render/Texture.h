@@ -4,16 +4,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Component.h"
 
 namespace hexfief {
 
-/// How long textures from files stay on the graphics side once they are no longer drawn. Reading a picture again stalls
-/// the frame that draws it, so none is dropped while drawn in the last `idleFrames`; past that, those longest unused go
-/// while all of them, with their mip levels, take more than `bytes`.
+/// How textures from files are kept on the graphics side, and how long once they are no longer drawn. Reading a picture
+/// again stalls the frame that draws it, so none is dropped while drawn in the last `idleFrames`; past that, those
+/// longest unused go while all of them, with their mip levels, take more than `bytes`.
 struct TextureBudget {
+    /// Pages whose address begins with one of these are kept in compressed blocks where the driver can: a quarter of
+    /// the memory, an eighth for an opaque page, for a little sharpness and a dearer sampling on a software renderer.
+    std::vector<std::string> compressed;
     std::int64_t bytes = 64 << 20;
     /// Twenty seconds: a picture that one scene draws now and then outlives its pauses, and the last scene's soon go.
     std::uint64_t idleFrames = 1200;
@@ -36,12 +40,14 @@ public:
     explicit Texture(Vec2i size, Format format = Format::Rgba);
     /// A PNG or WebP file, premultiplied and mip-mapped, and dropped when long unused. Once there is a context, making
     /// one starts its decode on another thread; its first draw waits for what is not ready yet.
-    explicit Texture(std::filesystem::path picture);
+    explicit Texture(std::filesystem::path picture, bool compressed = false);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     Vec2i Size() const;
+    /// What a texture from a file takes on the graphics side, with its mip levels, while it is there.
+    std::int64_t Bytes() const { return bytes; }
 
     /// Replaces the texels from `corner` on. The batch expects premultiplied colours.
     void Write(const Bitmap& bitmap, Vec2i corner = {0, 0});
@@ -62,15 +68,17 @@ private:
     void Create() const;
     void Release() const;
     void DropDecode() const;
+    /// Whether its picture goes to the graphics side compressed; asked where there is a context.
+    bool InBlocks() const;
 
     std::filesystem::path file;
+    bool compressed = false;
     Format format = Format::Rgba;
     mutable Vec2i size{0, 0};
     mutable unsigned id = 0;
     /// The frame of the last draw, or of the request for a decode not drawn yet.
     mutable std::uint64_t lastUse = 0;
     mutable std::shared_ptr<Decode> decode;
-    /// What a texture from a file takes on the graphics side, with its mip levels.
     mutable std::int64_t bytes = 0;
 };
 

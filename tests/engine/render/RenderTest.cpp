@@ -271,6 +271,27 @@ TEST_F(RenderTest, ATextureFromAFileIsDroppedOnlyWhenLongUndrawnAndOverBudget) {
     EXPECT_EQ(colorOf(undrawn), green) << "dropped within budget";
 }
 
+TEST_F(RenderTest, ACompressedPictureTakesLessRoomAndDrawsAlmostAsItIs) {
+    // 64 x 64 with two mip levels: 21,504 bytes as texels, 336 blocks compressed.
+    const struct {
+        Color32 color;
+        std::int64_t bytes;
+    } cases[] = {{{200, 40, 60, 255}, 336 * 8}, {{100, 20, 30, 128}, 336 * 16}};
+    for (const auto& [color, bytes] : cases) {
+        const std::filesystem::path file = dataFolder.Path() / "page.png";
+        Bitmap(Vec2i(64), color).SavePng(file);
+        const auto page = std::make_shared<const Texture>(file, true);
+        const auto square = Square("#FFFFFF");
+        square->Get<SpriteRenderer>()->sprite = std::make_shared<const Sprite>(
+            Sprite{.texture = page, .uvMin = {0, 1}, .uvMax = {1, 0}, .size = {64, 64}, .pivot = {0.5f, 0.5f}});
+        // Drawn premultiplied over black.
+        const Color32 seen = PixelAt(0, 0);
+        EXPECT_THAT(seen, IsRgb(color.r * color.a / 255, color.g * color.a / 255, color.b * color.a / 255));
+        EXPECT_EQ(page->Bytes(), bytes);
+        Destroy(square);
+    }
+}
+
 TEST_F(RenderTest, AComputeShaderFillsATextureFromABuffer) {
     const Shader shader("fill", {.compute = R"(
         layout(local_size_x = 2) in;
