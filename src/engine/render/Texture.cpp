@@ -1,128 +1,12 @@
 #include "engine/render/Texture.h"
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <future>
-#include <mutex>
-#include <thread>
-
 #include "engine/assets/Assets.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/TextureDecode.h"
 
 namespace hexfief {
 
-/// A picture and its mip levels, decoded by whichever comes first: a decoding thread or the first draw.
-struct Texture::Decode {
-    /// As the graphics side takes them: texels, or blocks of a compressed format.
-    struct Levels {
-        std::vector<Vec2i> sizes;
-        std::vector<Bitmap> texels;
-        /// The blocks' format, or none.
-        GLenum blockFormat = 0;
-        std::vector<std::vector<std::uint8_t>> blocks;
-
-        /// Writes one level into the bound texture and lets its memory go; returns what it takes there.
-        std::int64_t Upload(int level) {
-            const Vec2i size = sizes[level];
-            if (!blockFormat) {
-                Bitmap& bitmap = texels[level];
-                glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                                bitmap.pixels.data());
-                bitmap = {};
-                return std::int64_t{size.x} * size.y * std::int64_t{sizeof(Color32)};
-            }
-            std::vector<std::uint8_t> bytes = std::move(blocks[level]);
-            glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, blockFormat,
-                                      static_cast<GLsizei>(bytes.size()), bytes.data());
-            return std::ssize(bytes);
-        }
-    };
-
-    Decode(std::filesystem::path picture, bool compressed) : file(std::move(picture)), compressed(compressed) {}
-
-    /// True for the one side that takes it to decode; a decode no longer wanted is claimed too, so that none runs it.
-    bool Claim() { return !claimed.exchange(true); }
-
-    void Run() {
-        try {
-            done.set_value(Read(file, compressed));
-        } catch (...) {
-            done.set_exception(std::current_exception());
-        }
-    }
-
-    /// Mip levels are made here rather than by the driver, which would first compile a shader for them.
-    static Levels Read(const std::filesystem::path& file, bool compressed) {
-        // An atlas keeps its sprites apart only down to a quarter of their size.
-        constexpr int kMipLevels = 3;
-        Levels levels;
-        std::vector<Bitmap>& texels = levels.texels;
-        texels.push_back(Bitmap::Load(file, true));
-        const int count = std::min<int>(
-            kMipLevels, std::bit_width(static_cast<unsigned>(std::max(texels[0].size.x, texels[0].size.y))));
-        while (std::ssize(texels) < count) texels.push_back(texels.back().Halved());
-        for (const Bitmap& level : texels) levels.sizes.push_back(level.size);
-        if (!compressed) return levels;
-
-        const bool withAlpha = !texels[0].IsOpaque();
-        levels.blockFormat = withAlpha ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_COMPRESSED_RGB_S3TC_DXT1_EXT;
-        for (Bitmap& level : texels) {
-            levels.blocks.push_back(level.ToBlocks(withAlpha));
-            level = {};
-        }
-        texels.clear();
-        return levels;
-    }
-
-    const std::filesystem::path file;
-    const bool compressed;
-    std::atomic<bool> claimed = false;
-    std::promise<Levels> done;
-    std::future<Levels> levels = done.get_future();
-};
-
 namespace {
-
-/// Two threads decode pictures in the order asked for: the first draws come sooner than with one, and fewer decoded
-/// pictures wait at once than with more.
-class Decoders {
-public:
-    Decoders() {
-        for (int i = 0; i < 2; ++i) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-    }
-    ~Decoders() {
-        for (std::jthread& thread : threads) thread.request_stop();
-    }
-
-    void Add(std::shared_ptr<Texture::Decode> decode) {
-        {
-            const std::scoped_lock lock(mutex);
-            waiting.push_back(std::move(decode));
-        }
-        wake.notify_one();
-    }
-
-private:
-    void Work(const std::stop_token& stop) {
-        for (;;) {
-            std::shared_ptr<Texture::Decode> decode;
-            {
-                std::unique_lock lock(mutex);
-                if (!wake.wait(lock, stop, [this] { return !waiting.empty(); })) return;
-                decode = std::move(waiting.front());
-                waiting.pop_front();
-            }
-            if (decode->Claim()) decode->Run();
-        }
-    }
-
-    std::mutex mutex;
-    std::condition_variable_any wake;
-    std::deque<std::shared_ptr<Texture::Decode>> waiting;
-    /// Last, so that they stop before what they use goes.
-    std::vector<std::jthread> threads;
-};
 
 /// Textures are changed on a unit that no shader uses, so that one made in mid-draw unbinds nothing.
 constexpr GLenum kScratchUnit = GL_TEXTURE15;
@@ -178,7 +62,7 @@ void Texture::Prepare() const {
     decode = std::make_shared<Decode>(file, InBlocks());
     lastUse = Global<Gpu>().frame;
     Global<Gpu>().decoding.push_back(this);
-    Global<Decoders>().Add(decode);
+    Decode::Queue(decode);
 }
 
 bool Texture::InBlocks() const { return compressed && Global<Gpu>().takesBlocks; }

@@ -1,0 +1,99 @@
+#include "engine/render/TextureDecode.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace hexfief {
+namespace {
+
+/// Two threads decode pictures in the order asked for: the first draws come sooner than with one, and fewer decoded
+/// pictures wait at once than with more.
+class Decoders {
+public:
+    Decoders() {
+        for (int i = 0; i < 2; ++i) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    }
+    ~Decoders() {
+        for (std::jthread& thread : threads) thread.request_stop();
+    }
+
+    void Add(std::shared_ptr<Texture::Decode> decode) {
+        {
+            const std::scoped_lock lock(mutex);
+            waiting.push_back(std::move(decode));
+        }
+        wake.notify_one();
+    }
+
+private:
+    void Work(const std::stop_token& stop) {
+        for (;;) {
+            std::shared_ptr<Texture::Decode> decode;
+            {
+                std::unique_lock lock(mutex);
+                if (!wake.wait(lock, stop, [this] { return !waiting.empty(); })) return;
+                decode = std::move(waiting.front());
+                waiting.pop_front();
+            }
+            if (decode->Claim()) decode->Run();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::deque<std::shared_ptr<Texture::Decode>> waiting;
+    /// Last, so that they stop before what they use goes.
+    std::vector<std::jthread> threads;
+};
+
+}  // namespace
+
+std::int64_t Texture::Decode::Levels::Upload(int level) {
+    const Vec2i size = sizes[level];
+    if (!blockFormat) {
+        Bitmap& bitmap = texels[level];
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        bitmap = {};
+        return std::int64_t{size.x} * size.y * std::int64_t{sizeof(Color32)};
+    }
+    std::vector<std::uint8_t> bytes = std::move(blocks[level]);
+    glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, blockFormat,
+                              static_cast<GLsizei>(bytes.size()), bytes.data());
+    return std::ssize(bytes);
+}
+
+void Texture::Decode::Queue(std::shared_ptr<Decode> decode) { Global<Decoders>().Add(std::move(decode)); }
+
+Texture::Decode::Levels Texture::Decode::Read(const std::filesystem::path& file, bool compressed) {
+    // An atlas keeps its sprites apart only down to a quarter of their size.
+    constexpr int kMipLevels = 3;
+    Levels levels;
+    std::vector<Bitmap>& texels = levels.texels;
+    texels.push_back(Bitmap::Load(file, true));
+    const int count =
+        std::min<int>(kMipLevels, std::bit_width(static_cast<unsigned>(std::max(texels[0].size.x, texels[0].size.y))));
+    while (std::ssize(texels) < count) texels.push_back(texels.back().Halved());
+    for (const Bitmap& level : texels) levels.sizes.push_back(level.size);
+    if (!compressed) return levels;
+
+    const bool withAlpha = !texels[0].IsOpaque();
+    levels.blockFormat = withAlpha ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_COMPRESSED_RGB_S3TC_DXT1_EXT;
+    for (Bitmap& level : texels) {
+        levels.blocks.push_back(level.ToBlocks(withAlpha));
+        level = {};
+    }
+    texels.clear();
+    return levels;
+}
+
+void Texture::Decode::Run() {
+    try {
+        done.set_value(Read(file, compressed));
+    } catch (...) {
+        done.set_exception(std::current_exception());
+    }
+}
+
+}  // namespace hexfief

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <future>
+
+#include "engine/render/Gpu.h"
+#include "engine/render/Texture.h"
+
+namespace hexfief {
+
+/// A picture and its mip levels, decoded by whichever comes first: a decoding thread or the first draw. For the render
+/// module alone.
+struct Texture::Decode {
+    /// As the graphics side takes them: texels, or blocks of a compressed format.
+    struct Levels {
+        std::vector<Vec2i> sizes;
+        std::vector<Bitmap> texels;
+        /// The blocks' format, or none.
+        GLenum blockFormat = 0;
+        std::vector<std::vector<std::uint8_t>> blocks;
+
+        /// Writes one level into the bound texture and lets its memory go; returns what it takes there.
+        std::int64_t Upload(int level);
+    };
+
+    Decode(std::filesystem::path picture, bool compressed) : file(std::move(picture)), compressed(compressed) {}
+
+    /// Hands it to one of the decoding threads, which take them in the order queued.
+    static void Queue(std::shared_ptr<Decode> decode);
+    /// Mip levels are made here rather than by the driver, which would first compile a shader for them.
+    static Levels Read(const std::filesystem::path& file, bool compressed);
+
+    /// True for the one side that takes it to decode; a decode no longer wanted is claimed too, so that none runs it.
+    bool Claim() { return !claimed.exchange(true); }
+    void Run();
+
+    const std::filesystem::path file;
+    const bool compressed;
+    std::atomic<bool> claimed = false;
+    std::promise<Levels> done;
+    std::future<Levels> levels = done.get_future();
+};
+
+}  // namespace hexfief
