@@ -129,11 +129,10 @@ std::size_t MeshPass::MeshOf(const Model& model) {
     return entry->second;
 }
 
-bool MeshPass::Prepare(const Camera& camera) {
+bool MeshPass::Prepare(const Camera& camera, const Frustum& sight) {
     const Light* sun = Light::Find(LightKind::Sun, camera);
     const bool hasShadows = sun && sun->shadowStrength > 0;
     const Mat4 sunView = hasShadows ? SunView(camera, *sun) : Mat4(1);
-    const Frustum fromCamera(camera.ViewProjectionMatrix());
     const Frustum fromSun(sunView);
 
     ByMesh seen;
@@ -141,7 +140,7 @@ bool MeshPass::Prepare(const Camera& camera) {
     for (const MeshRenderer* renderer : Global<RenderScene>().Meshes(camera)) {
         Guard([&] {
             const Bounds bounds = renderer->WorldBounds();
-            if (fromCamera.Sees(bounds)) seen[MeshOf(*renderer->model)].push_back(Dress(*renderer));
+            if (sight.Sees(bounds)) seen[MeshOf(*renderer->model)].push_back(Dress(*renderer));
             if (hasShadows && renderer->castShadows && fromSun.Sees(bounds)) {
                 casters.push_back({MeshOf(*renderer->model), Place(*renderer), bounds.Transformed(sunView)});
             }

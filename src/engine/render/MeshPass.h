@@ -10,6 +10,7 @@
 namespace hexfief {
 
 class Camera;
+class Frustum;
 class Light;
 class MeshRenderer;
 
@@ -22,8 +23,8 @@ public:
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
-    /// Gathers what the camera sees and brings the shadows up to date. False when it sees no mesh.
-    bool Prepare(const Camera& camera);
+    /// Gathers what the camera has in `sight` and brings the shadows up to date. False when it sees no mesh.
+    bool Prepare(const Camera& camera, const Frustum& sight);
     /// Draws what was prepared into the bound target.
     void Draw();
 

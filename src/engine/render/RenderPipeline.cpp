@@ -100,12 +100,17 @@ void RenderPipeline::DrawWorld(const ScreenContext& context) {
     globals.SetMatrix("_ClipToWorld", glm::inverse(glm::dmat4(viewProjection)));
     globals.SetTexture("_CameraDepthTexture", depth);
 
-    const bool hasMeshes = meshes.Prepare(camera);
+    // What lies wholly under the overlay's cover is not drawn, nor shaded first.
+    const Vec2 screen(color.Size());
+    const Rect part =
+        seen ? Rect{seen->min / screen * 2.0f - 1.0f, seen->max / screen * 2.0f - 1.0f} : Rect{Vec2(-1), Vec2(1)};
+    const Frustum sight(viewProjection, part);
+    const bool hasMeshes = meshes.Prepare(camera, sight);
     PreparePasses(context);
     Clear(camera.backgroundColor);
     if (hasMeshes) meshes.Draw();
 
-    std::vector<Renderer*> renderers = Global<RenderScene>().InView(camera);
+    std::vector<Renderer*> renderers = Global<RenderScene>().InView(camera, sight);
     const auto above = std::ranges::stable_partition(renderers, std::logical_not(), &Renderer::aboveScreenPasses);
     DrawSprites(camera, {renderers.begin(), above.begin()}, hasMeshes);
     // Only where the alpha says that no sprite lies over the meshes: sprites' edges are smooth already, and their

@@ -23,11 +23,13 @@ std::vector<Renderer*> InOrder(std::vector<Ranked> ranked) {
 
 }  // namespace
 
-Frustum::Frustum(const Mat4& viewProjection) {
+Frustum::Frustum(const Mat4& viewProjection, const Rect& part) {
     const Mat4 rows = glm::transpose(viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
-        planes[2 * axis] = rows[3] + rows[axis];
-        planes[2 * axis + 1] = rows[3] - rows[axis];
+        const float low = axis < 2 ? part.min[axis] : -1;
+        const float high = axis < 2 ? part.max[axis] : 1;
+        planes[2 * axis] = rows[axis] - low * rows[3];
+        planes[2 * axis + 1] = high * rows[3] - rows[axis];
     }
 }
 
@@ -60,14 +62,13 @@ std::vector<MeshRenderer*> RenderScene::Meshes(const Camera& camera) const {
     return meshes;
 }
 
-std::vector<Renderer*> RenderScene::InView(const Camera& camera) const {
-    const Frustum frustum(camera.ViewProjectionMatrix());
+std::vector<Renderer*> RenderScene::InView(const Camera& camera, const Frustum& sight) const {
     const Vec3 forward = camera.Object().Rotation() * kForward;
     std::vector<Ranked> ranked;
     for (const auto& [renderer, mesh, serial] : entries) {
         if (mesh || renderer->pass != RenderPass::World || !camera.SharesWorldWith(*renderer)) continue;
         Guard([&] {
-            if (!frustum.Sees(renderer->WorldBounds())) return;
+            if (!sight.Sees(renderer->WorldBounds())) return;
             ranked.push_back(
                 {renderer->sortingOrder, -glm::dot(renderer->Object().Position(), forward), serial, renderer});
         });

@@ -9,10 +9,11 @@ namespace hexfief {
 class Camera;
 class MeshRenderer;
 
-/// The volume that a view-projection matrix sees.
+/// The volume that a view-projection matrix sees, or that part of it that falls within `part` of the clip space's
+/// x and y.
 class Frustum {
 public:
-    explicit Frustum(const Mat4& viewProjection);
+    explicit Frustum(const Mat4& viewProjection, const Rect& part = {Vec2(-1), Vec2(1)});
     /// May say yes for a box just outside a corner. An empty box, which stands for "unknown", is seen.
     bool Sees(const Bounds& bounds) const;
 
@@ -28,8 +29,8 @@ public:
 
     /// The meshes that belong to the camera's world, in or out of its view.
     std::vector<MeshRenderer*> Meshes(const Camera& camera) const;
-    /// The renderers of the world pass in the camera's view, in drawing order.
-    std::vector<Renderer*> InView(const Camera& camera) const;
+    /// The renderers of the world pass that the camera has in `sight`, in drawing order.
+    std::vector<Renderer*> InView(const Camera& camera, const Frustum& sight) const;
     /// The renderers of the overlay pass in drawing order.
     std::vector<Renderer*> Overlay() const;
 

@@ -8,7 +8,7 @@ namespace {
 using CoverTest = PictureTest;
 
 // The world is left out under the overlay's opaque bands, so each frame must still draw it wherever else it shows:
-// under a band that lets some through, and at once where a band has gone.
+// under a band that lets some through, and at once where a band has gone, things wholly under it included.
 TEST_F(CoverTest, TheWorldIsDrawnWhereverTheOverlayLetsItShow) {
     const auto square = Square("#FF0000");
     square->SetLocalScale(Vec3(4));
@@ -30,8 +30,13 @@ TEST_F(CoverTest, TheWorldIsDrawnWhereverTheOverlayLetsItShow) {
     world->color = kWhite;
     EXPECT_THAT(PixelAt(5, 0), IsRgb(255, 255, 255));
     EXPECT_THAT(PixelAt(5, 9), IsRgb(127, 127, 255));
+    Square("#FFFF00", {5, -9, 0})->SetLocalScale(Vec3(0.2f));
+    Square("#00FF00", {3, 8, 0})->SetLocalScale(Vec3(0.2f));
+    EXPECT_THAT(PixelAt(5, -9), IsRgb(0, 0, 255));
+    EXPECT_THAT(PixelAt(3, 8), IsRgb(0, 127, 128));
     overlay->Find("Foot")->SetActive(false);
-    EXPECT_THAT(PixelAt(5, -9), IsRgb(255, 255, 255));
+    EXPECT_THAT(PixelAt(5, -9), IsRgb(255, 255, 0));
+    EXPECT_THAT(PixelAt(-5, -9), IsRgb(255, 255, 255));
 }
 
 }  // namespace
