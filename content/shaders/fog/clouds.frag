@@ -4,7 +4,7 @@
 
 uniform sampler2D _GrayRT;
 uniform vec4 _BoundsMinpos, _BoundsMaxpos, _CloudColor, _ShadeColor, _MutedColor;
-uniform float _EnableGrayzone, _Time;
+uniform float _EnableGrayzone, _Time, _CloudHeight;
 
 // Lays staggered rows of round puffs over `under`, the far ones first. They shrink and brighten as `thickness` falls.
 vec4 Puffs(vec4 under, vec2 point, float thickness, float softness) {
@@ -24,7 +24,7 @@ vec4 Puffs(vec4 under, vec2 point, float thickness, float softness) {
 }
 
 void main() {
-    vec2 ground = GroundPosition(0.5).xz;
+    vec2 ground = GroundPosition(_CloudHeight).xz;
     vec2 mask = texture(_GrayRT, (ground - _BoundsMinpos.xz) / (_BoundsMaxpos.xz - _BoundsMinpos.xz)).rg;
     float thickness = 1.0 - mask.g;
 

@@ -129,7 +129,7 @@ std::size_t MeshPass::MeshOf(const Model& model) {
     return entry->second;
 }
 
-bool MeshPass::Prepare(const Camera& camera, const Frustum& sight) {
+bool MeshPass::Prepare(const Camera& camera, const Sight& sight) {
     const Light* sun = Light::Find(LightKind::Sun, camera);
     const bool hasShadows = sun && sun->shadowStrength > 0;
     const Mat4 sunView = hasShadows ? SunView(camera, *sun) : Mat4(1);

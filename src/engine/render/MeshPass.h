@@ -10,7 +10,7 @@
 namespace hexfief {
 
 class Camera;
-class Frustum;
+class Sight;
 class Light;
 class MeshRenderer;
 
@@ -24,7 +24,7 @@ public:
     MeshPass& operator=(const MeshPass&) = delete;
 
     /// Gathers what the camera has in `sight` and brings the shadows up to date. False when it sees no mesh.
-    bool Prepare(const Camera& camera, const Frustum& sight);
+    bool Prepare(const Camera& camera, const Sight& sight);
     /// Draws what was prepared into the bound target.
     void Draw();
 

@@ -104,7 +104,7 @@ void RenderPipeline::DrawWorld(const ScreenContext& context) {
     const Vec2 screen(color.Size());
     const Rect part =
         seen ? Rect{seen->min / screen * 2.0f - 1.0f, seen->max / screen * 2.0f - 1.0f} : Rect{Vec2(-1), Vec2(1)};
-    const Frustum sight(viewProjection, part);
+    const Sight sight(camera, Frustum(viewProjection, part));
     const bool hasMeshes = meshes.Prepare(camera, sight);
     PreparePasses(context);
     Clear(camera.backgroundColor);

@@ -1,8 +1,10 @@
 #include "engine/render/RenderScene.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Roster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenPass.h"
 
 namespace hexfief {
 namespace {
@@ -42,6 +44,16 @@ bool Frustum::Sees(const Bounds& bounds) const {
     });
 }
 
+Sight::Sight(const Camera& camera, const Frustum& frustum) : camera(camera), frustum(frustum) {
+    for (const ScreenPass* pass : Roster<ScreenPass>::All()) covers.push_back(pass);
+}
+
+bool Sight::Sees(const Bounds& box, bool aboveCovers) const {
+    if (!frustum.Sees(box)) return false;
+    return aboveCovers || box.IsEmpty() ||
+           std::ranges::none_of(covers, [&](const ScreenPass* pass) { return pass->Hides(camera, box); });
+}
+
 void RenderScene::Add(Renderer& renderer) {
     renderer.slot = entries.size();
     entries.push_back({&renderer, dynamic_cast<MeshRenderer*>(&renderer), nextSerial++});
@@ -62,13 +74,13 @@ std::vector<MeshRenderer*> RenderScene::Meshes(const Camera& camera) const {
     return meshes;
 }
 
-std::vector<Renderer*> RenderScene::InView(const Camera& camera, const Frustum& sight) const {
+std::vector<Renderer*> RenderScene::InView(const Camera& camera, const Sight& sight) const {
     const Vec3 forward = camera.Object().Rotation() * kForward;
     std::vector<Ranked> ranked;
     for (const auto& [renderer, mesh, serial] : entries) {
         if (mesh || renderer->pass != RenderPass::World || !camera.SharesWorldWith(*renderer)) continue;
         Guard([&] {
-            if (!sight.Sees(renderer->WorldBounds())) return;
+            if (!sight.Sees(renderer->WorldBounds(), renderer->aboveScreenPasses)) return;
             ranked.push_back(
                 {renderer->sortingOrder, -glm::dot(renderer->Object().Position(), forward), serial, renderer});
         });

@@ -8,6 +8,7 @@ namespace hexfief {
 
 class Camera;
 class MeshRenderer;
+class ScreenPass;
 
 /// The volume that a view-projection matrix sees, or that part of it that falls within `part` of the clip space's
 /// x and y.
@@ -21,6 +22,19 @@ private:
     std::array<Vec4, 6> planes;
 };
 
+/// What a camera shows this frame: what lies in a frustum, less what the enabled screen passes' covers hide.
+class Sight {
+public:
+    Sight(const Camera& camera, const Frustum& frustum);
+    /// Whether anything of a box shows. What is drawn above the covers is hidden by none of them.
+    bool Sees(const Bounds& box, bool aboveCovers = false) const;
+
+private:
+    const Camera& camera;
+    Frustum frustum;
+    std::vector<const ScreenPass*> covers;
+};
+
 /// Every enabled renderer: `Global<RenderScene>()`.
 class RenderScene {
 public:
@@ -30,7 +44,7 @@ public:
     /// The meshes that belong to the camera's world, in or out of its view.
     std::vector<MeshRenderer*> Meshes(const Camera& camera) const;
     /// The renderers of the world pass that the camera has in `sight`, in drawing order.
-    std::vector<Renderer*> InView(const Camera& camera, const Frustum& sight) const;
+    std::vector<Renderer*> InView(const Camera& camera, const Sight& sight) const;
     /// The renderers of the overlay pass in drawing order.
     std::vector<Renderer*> Overlay() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Enum.h"
+#include "engine/render/Model.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Volume.h"
@@ -44,6 +45,9 @@ public:
     virtual void Prepare(const ScreenContext& /*context*/) {}
     /// Called for each frame that is drawn. A pass with nothing to do should return at once.
     virtual void Execute(const ScreenContext& context) = 0;
+    /// Whether the cover that the pass lays this frame hides all that the camera shows of a box, so that what lies in
+    /// it need not be drawn. Asked before `Prepare`, for each thing in view.
+    virtual bool Hides(const Camera& /*camera*/, const Bounds& /*box*/) const { return false; }
 
     RenderPassEvent renderPassEvent = RenderPassEvent::BeforePostProcessing;
     int order = 0;

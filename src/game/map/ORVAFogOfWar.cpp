@@ -84,6 +84,30 @@ float ORVAFogOfWar::RemapRange(float tiles) const {
     return (radius / boundsSize.x + radius / boundsSize.z) * 0.5f;
 }
 
+bool ORVAFogOfWar::IsUnseen(const Rect& area) const {
+    if (!grayRt) return false;
+    const Vec2i size = grayResolution;
+    const int stride = size.x + 1;
+    if (seenIsStale) {
+        const Bitmap mask = grayRt->Read();
+        seenUpTo.assign(static_cast<std::size_t>(stride * (size.y + 1)), 0);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                seenUpTo[(y + 1) * stride + x + 1] = (mask.At(x, y).g > 0) + seenUpTo[y * stride + x + 1] +
+                                                     seenUpTo[(y + 1) * stride + x] - seenUpTo[y * stride + x];
+            }
+        }
+        seenIsStale = false;
+    }
+    // A point between texel centres blends the four around it, and one beyond the edge reads the edge.
+    const Vec2 origin(maskBounds.min.x, maskBounds.min.z);
+    const Vec2 texels = Vec2(size) / (Vec2(maskBounds.max.x, maskBounds.max.z) - origin);
+    const Vec2i from = glm::clamp(Vec2i(glm::floor((area.min - origin) * texels - 0.5f)), Vec2i(0), size - 1);
+    const Vec2i to = glm::clamp(Vec2i(glm::floor((area.max - origin) * texels - 0.5f)) + 1, Vec2i(0), size - 1) + 1;
+    const auto at = [&](int x, int y) { return seenUpTo[y * stride + x]; };
+    return at(to.x, to.y) - at(from.x, to.y) - at(to.x, from.y) + at(from.x, from.y) == 0;
+}
+
 Vec3 ORVAFogOfWar::BoundsPos(Vec3 position) const {
     return (position - maskBounds.min) / (maskBounds.max - maskBounds.min);
 }
@@ -128,6 +152,7 @@ void ORVAFogOfWar::Repaint() {
     material.SetFloat("_CharacterLength", float(characterStruct.size()));
     computeShader->Dispatch(material, Vec3i(grayResolution, 1) / computeShader->WorkGroupSize());
     isUnsaved = true;
+    seenIsStale = true;
 }
 
 void ORVAFogOfWar::SaveFog() {
@@ -153,6 +178,7 @@ void ORVAFogOfWar::ResetFog() {
 void ORVAFogOfWar::Replace(const Bitmap& mask) {
     grayRt->Write(mask);
     characterStruct.clear();
+    seenIsStale = true;
 }
 
 void ORVAFogOfWarStarter::Init() { ORVAFogOfWar::Inst()->InitializeFOW(Object()); }

@@ -22,6 +22,9 @@ public:
     void InitializeFOW(const GameObject& map);
     /// `kRevealed` or `kFogged`; all that lies outside the mask is fogged.
     int CheckFog(Vec3 position) const;
+    /// Whether no ground within `area` (x and z in the world) has ever been seen, nor the mask's texels just around
+    /// it, which the cloud's shading blends in: then the cloud lies opaque over all of it.
+    bool IsUnseen(const Rect& area) const;
     /// A sight radius as a fraction of the map's size.
     float RemapRange(float tiles) const;
 
@@ -74,6 +77,10 @@ private:
     /// The sources of the last repaint; the same ones would paint the same picture.
     std::vector<CharacterStruct> characterStruct;
     bool isUnsaved = false;
+    /// For each texel, how many have been seen in the rectangle from the first texel to it, with a row and a column
+    /// of zeros before; read back from the mask when first asked after a change.
+    mutable std::vector<int> seenUpTo;
+    mutable bool seenIsStale = true;
 };
 
 /// On the root of a stage's map, which is named after the stage.

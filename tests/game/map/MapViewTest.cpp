@@ -1,4 +1,6 @@
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderScene.h"
 #include "game/framework/ORVAExtension.h"
 #include "game/map/MapCameraManager.h"
 #include "game/map/MapLightManager.h"
@@ -105,14 +107,24 @@ TEST_F(MapViewTest, ADamagedSavedFogIsAFreshOne) {
     EXPECT_FALSE(IsRevealed(2));
 }
 
+// What the opaque cloud hides is left undrawn, and drawn again as soon as it shows.
 TEST_F(MapViewTest, CloudHidesTheGroundUntilAPassingSourceRevealsIt) {
-    MapCameraManager::Inst()->MoveCameraToPosition(Map().CellToWorld(Cell(12)));
+    const Vec3 middle = Map().CellToWorld(Cell(12));
+    MapCameraManager::Inst()->MoveCameraToPosition(middle);
     Wait(1.1f);
     const auto showsGrass = [&] {
         const Color32 pixel = app->Screenshot().At(ToInt(Middle().x), ToInt(Middle().y));
         return pixel.g > pixel.b + 20;
     };
+    const auto isHidden = [&](Vec3 at) {
+        const Camera& camera = *Camera::Main();
+        const Sight sight(camera, Frustum(camera.ViewProjectionMatrix()));
+        const Bounds box{at - Vec3(0.8f, 0, 0.8f), at + Vec3(0.8f, 2, 0.8f)};
+        EXPECT_TRUE(sight.Sees(box, true)) << "what is drawn over the cloud is never hidden by it";
+        return !sight.Sees(box);
+    };
     EXPECT_FALSE(showsGrass());
+    EXPECT_TRUE(isHidden(middle));
     ORVAFogOfWar::Inst()->EnableFOW(false);
     EXPECT_TRUE(showsGrass());
     ORVAFogOfWar::Inst()->EnableFOW(true);
@@ -122,6 +134,7 @@ TEST_F(MapViewTest, CloudHidesTheGroundUntilAPassingSourceRevealsIt) {
     Wait(4);
     EXPECT_EQ(flare->Get<ORVAFogOfWarUnit>()->GetRange(), 0);
     EXPECT_TRUE(showsGrass());
+    EXPECT_FALSE(isHidden(middle));
 }
 
 TEST_F(MapViewTest, ASourceFromBeforeTheMapRevealsNoMoreThanItsRange) {
