@@ -64,6 +64,7 @@ void ORVAFogOfWar::InitializeFOW(const GameObject& map) {
     boundsSize = bounds.max - bounds.min;
     maskBounds = {bounds.min - mapMargin, bounds.max + mapMargin};
     grayRt = std::make_shared<Texture>(grayResolution);
+    maskIsStale = true;
 
     for (const char* name : {"_GrayRT", "_Gray", "_GrayTx"}) shaderValues.SetTexture(name, grayRt);
     shaderValues.SetVector("_BoundsMinpos", Vec4(maskBounds.min, 0));
@@ -84,21 +85,27 @@ float ORVAFogOfWar::RemapRange(float tiles) const {
     return (radius / boundsSize.x + radius / boundsSize.z) * 0.5f;
 }
 
+const Bitmap& ORVAFogOfWar::Mask() const {
+    if (!maskIsStale) return mask;
+    mask = grayRt->Read();
+    const Vec2i size = mask.size;
+    const int stride = size.x + 1;
+    seenUpTo.assign(static_cast<std::size_t>(stride * (size.y + 1)), 0);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            seenUpTo[(y + 1) * stride + x + 1] = (mask.At(x, y).g > 0) + seenUpTo[y * stride + x + 1] +
+                                                 seenUpTo[(y + 1) * stride + x] - seenUpTo[y * stride + x];
+        }
+    }
+    maskIsStale = false;
+    return mask;
+}
+
 bool ORVAFogOfWar::IsUnseen(const Rect& area) const {
     if (!grayRt) return false;
+    Mask();
     const Vec2i size = grayResolution;
     const int stride = size.x + 1;
-    if (seenIsStale) {
-        const Bitmap mask = grayRt->Read();
-        seenUpTo.assign(static_cast<std::size_t>(stride * (size.y + 1)), 0);
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) {
-                seenUpTo[(y + 1) * stride + x + 1] = (mask.At(x, y).g > 0) + seenUpTo[y * stride + x + 1] +
-                                                     seenUpTo[(y + 1) * stride + x] - seenUpTo[y * stride + x];
-            }
-        }
-        seenIsStale = false;
-    }
     // A point between texel centres blends the four around it, and one beyond the edge reads the edge.
     const Vec2 origin(maskBounds.min.x, maskBounds.min.z);
     const Vec2 texels = Vec2(size) / (Vec2(maskBounds.max.x, maskBounds.max.z) - origin);
@@ -120,7 +127,7 @@ int ORVAFogOfWar::CheckFog(Vec3 position) const {
     const Vec3 at = BoundsPos(position);
     if (!Rect{Vec2(0), Vec2(1)}.Contains({at.x, at.z})) return kFogged;
     const Vec2i texel(Vec2(at.x, at.z) * Vec2(grayResolution));
-    return grayRt->Read(texel, {1, 1}).At(0, 0).g > kRevealedAbove * 255 ? kRevealed : kFogged;
+    return Mask().At(texel.x, texel.y).g > kRevealedAbove * 255 ? kRevealed : kFogged;
 }
 
 void ORVAFogOfWar::OnUpdate() {
@@ -152,11 +159,11 @@ void ORVAFogOfWar::Repaint() {
     material.SetFloat("_CharacterLength", float(characterStruct.size()));
     computeShader->Dispatch(material, Vec3i(grayResolution, 1) / computeShader->WorkGroupSize());
     isUnsaved = true;
-    seenIsStale = true;
+    maskIsStale = true;
 }
 
 void ORVAFogOfWar::SaveFog() {
-    ORVAExtension::Save(kMaskKey, ToRuns(grayRt->Read()));
+    ORVAExtension::Save(kMaskKey, ToRuns(Mask()));
     ORVAExtension::Save(kStageKey, stageId);
     isUnsaved = false;
 }
@@ -175,10 +182,10 @@ void ORVAFogOfWar::ResetFog() {
     SaveFog();
 }
 
-void ORVAFogOfWar::Replace(const Bitmap& mask) {
-    grayRt->Write(mask);
+void ORVAFogOfWar::Replace(const Bitmap& picture) {
+    grayRt->Write(picture);
     characterStruct.clear();
-    seenIsStale = true;
+    maskIsStale = true;
 }
 
 void ORVAFogOfWarStarter::Init() { ORVAFogOfWar::Inst()->InitializeFOW(Object()); }

@@ -58,7 +58,8 @@ private:
     /// From 0 to 1 on each axis, within the mask.
     Vec3 BoundsPos(Vec3 position) const;
     void Repaint();
-    void Replace(const Bitmap& mask);
+    void Replace(const Bitmap& picture);
+    const Bitmap& Mask() const;
 
     Asset<Shader> computeShader;
     /// How far the mask reaches beyond the map, so that sight from the coast clears the sea too.
@@ -77,10 +78,11 @@ private:
     /// The sources of the last repaint; the same ones would paint the same picture.
     std::vector<CharacterStruct> characterStruct;
     bool isUnsaved = false;
-    /// For each texel, how many have been seen in the rectangle from the first texel to it, with a row and a column
-    /// of zeros before; read back from the mask when first asked after a change.
+    /// The mask as last painted, read back when first asked after a change, and for each texel how many have been
+    /// seen in the rectangle from the first texel to it, with a row and a column of zeros before.
+    mutable Bitmap mask;
     mutable std::vector<int> seenUpTo;
-    mutable bool seenIsStale = true;
+    mutable bool maskIsStale = true;
 };
 
 /// On the root of a stage's map, which is named after the stage.
