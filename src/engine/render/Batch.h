@@ -65,6 +65,8 @@ public:
     void AddCover(const Rect& box);
     /// Of this pass.
     const std::vector<Rect>& Covers() const { return covers; }
+    /// Where the pictures of this pass lie, in normalised device coordinates: a box for each.
+    std::vector<Rect> Areas() const;
 
     /// Multiplies the colour of all that follows, as a canvas group does to the particles under it.
     void SetTint(const Color& color) { tint = color; }

@@ -52,6 +52,33 @@ std::optional<Rect> LeftToSee(std::vector<Rect> covers, Vec2 screen) {
     return Rect{{0, from}, {screen.x, std::clamp(std::ceil(top) + kUnder, from, screen.y)}};
 }
 
+/// Spans of screen pixels, a cell high, that together hold every area given in normalised device coordinates.
+std::vector<Rect> CellsHolding(std::span<const Rect> areas, Vec2 screen) {
+    constexpr float kCell = 64;
+    const Vec2i cells(glm::ceil(screen / kCell));
+    std::vector<bool> marked(std::size_t(cells.x * cells.y));
+    const auto cellAt = [&](Vec2 point) {
+        return glm::clamp(Vec2i(glm::floor((point * 0.5f + 0.5f) * screen / kCell)), Vec2i(0), cells - 1);
+    };
+    for (const Rect& area : areas) {
+        if (glm::any(glm::greaterThan(area.min, Vec2(1))) || glm::any(glm::lessThan(area.max, Vec2(-1)))) continue;
+        const Vec2i low = cellAt(area.min);
+        const Vec2i high = cellAt(area.max);
+        for (int y = low.y; y <= high.y; ++y)
+            std::fill_n(marked.begin() + y * cells.x + low.x, high.x - low.x + 1, true);
+    }
+    std::vector<Rect> spans;
+    for (int y = 0; y < cells.y; ++y) {
+        const auto row = marked.begin() + y * cells.x;
+        for (auto from = std::find(row, row + cells.x, true); from != row + cells.x;) {
+            const auto to = std::find(from, row + cells.x, false);
+            spans.push_back({Vec2(from - row, y) * kCell, glm::min(Vec2(to - row, y + 1) * kCell, screen)});
+            from = std::find(to, row + cells.x, true);
+        }
+    }
+    return spans;
+}
+
 }  // namespace
 
 void RenderPipeline::DrawFrame() {
@@ -61,8 +88,11 @@ void RenderPipeline::DrawFrame() {
     if (!depth || depth->Size() != color.Size())
         depth = std::make_shared<Texture>(color.Size(), Texture::Format::Depth);
 
-    // The overlay is laid out first, so that the world is drawn only where it does not cover it.
+    // The overlay is laid out first, so that the world is drawn only where it does not cover it. It is drawn first
+    // too, into a layer of its own, so that its pixels are filled while the world's triangles are still being sent;
+    // the layer is laid over the world at the end.
     BuildOverlay();
+    DrawOverlayLayer();
     if (const Camera* camera = Camera::Main()) {
         const VolumeStack volumes;
         cover.reset();
@@ -75,11 +105,11 @@ void RenderPipeline::DrawFrame() {
         RunPasses(RenderPassEvent::AfterPostProcessing, context);
         color.Confine(std::nullopt);
         spare.Confine(std::nullopt);
-        DrawOverlay();
+        LayOverlay();
         RunPasses(RenderPassEvent::AfterOverlay, context);
     } else {
         Clear(kInk);
-        DrawOverlay();
+        LayOverlay();
     }
     Present();
     drawCalls = gpu.drawCalls;
@@ -162,9 +192,32 @@ void RenderPipeline::BuildOverlay() {
     }
 }
 
-void RenderPipeline::DrawOverlay() {
-    color.Bind();
+void RenderPipeline::DrawOverlayLayer() {
+    layer.Resize(color.Size());
+    layer.Bind();
+    // The alpha is what the overlay leaves of what lies under it, as blending keeps it.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     overlay.End();
+    glFlush();
+}
+
+void RenderPipeline::LayOverlay() {
+    Material material;
+    material.SetTexture("_MainTex", layer.Picture());
+    const Shader& shader = Gpu::BuiltIn("overlay_layer");
+    color.Bind();
+    // Only where the overlay has drawn: most of the screen is often bare.
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& span : CellsHolding(overlay.Areas(), Vec2(color.Size()))) {
+        const Vec2i corner(span.min);
+        const Vec2i size(span.max - span.min);
+        glScissor(corner.x, corner.y, size.x, size.y);
+        Global<Gpu>().DrawScreen(shader, material, 0);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
 }
 
 void RenderPipeline::Filter(const ScreenContext& context, const Shader& shader, const Material& material, int pass) {

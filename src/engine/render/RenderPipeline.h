@@ -8,9 +8,9 @@ namespace hexfief {
 
 class Renderer;
 
-/// Draws a frame: `Global<RenderPipeline>()`. In order: meshes, the world's sprites, edge smoothing with the passes'
-/// cover, screen passes around the colour grading, the overlay. The world is drawn only where the overlay's opaque
-/// bands leave it to be seen.
+/// Draws a frame: `Global<RenderPipeline>()`. In order: the overlay into a layer of its own, meshes, the world's
+/// sprites, edge smoothing with the passes' cover, screen passes around the colour grading, the overlay's layer laid
+/// over it all. The world is drawn only where the overlay's opaque bands leave it to be seen.
 class RenderPipeline {
 public:
     /// Draws the game as it stands and, when there is a window, shows it.
@@ -28,15 +28,19 @@ private:
     void DrawWorld(const ScreenContext& context);
     void DrawSprites(const Camera& camera, std::span<Renderer*> renderers, bool hasMeshes);
     void Grade(const ScreenContext& context);
-    /// Adds the overlay's triangles to its batch, which `DrawOverlay` then draws.
+    /// Adds the overlay's triangles to its batch, which `DrawOverlayLayer` then draws.
     void BuildOverlay();
-    void DrawOverlay();
+    void DrawOverlayLayer();
+    /// Lays the overlay's layer over the picture.
+    void LayOverlay();
     /// Replaces the picture by what the shader makes of it.
     void Filter(const ScreenContext& context, const Shader& shader, const Material& material, int pass = 0);
     void Present() const;
 
     RenderTarget color;
     RenderTarget spare;
+    /// The overlay, drawn before the world and laid over it at the end.
+    RenderTarget layer;
     std::shared_ptr<Texture> depth;
     std::shared_ptr<const Texture> cover;
     MeshPass meshes;

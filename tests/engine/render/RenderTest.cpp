@@ -160,6 +160,19 @@ TEST_F(RenderTest, GradingGoesByWeightAndSparesTheOverlay) {
     EXPECT_THAT(PixelAt(-8, -8), IsRgb(255, 255, 255));
 }
 
+// The overlay is drawn into a layer of its own and laid over the world afterwards: see-through pictures must still
+// stack over the world as if drawn straight onto it, and leave it as it was where the overlay has nothing.
+TEST_F(RenderTest, TheOverlayLiesOverTheWorldAsIfDrawnOntoIt) {
+    Square("#FF0000")->SetLocalScale(Vec3(2));
+    // The overlay's units are the screen's pixels, from the bottom left.
+    Square("#0000FF80", {95, 150, 0}, "pass: Overlay, sortingOrder: 1")->SetLocalScale(Vec3(2));
+    Square("#00FF0080", {105, 150, 0}, "pass: Overlay, sortingOrder: 2")->SetLocalScale(Vec3(2));
+    EXPECT_THAT(PixelAt(-1.5f, 5), IsRgb(127, 0, 128));
+    EXPECT_THAT(PixelAt(0, 5), IsRgb(64, 128, 64));
+    EXPECT_THAT(PixelAt(1, 5), IsRgb(127, 128, 0));
+    EXPECT_THAT(PixelAt(0, -5), IsRgb(255, 0, 0));
+}
+
 TEST_F(RenderTest, ScreenPointsAgreeWithThePictureAtAnySize) {
     const auto camera = eye->Get<Camera>();
     camera->orthographic = false;
