@@ -162,12 +162,7 @@ void Batch::End() {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
         SetEnabled(GL_DEPTH_TEST, state.depthTest);
-        SetEnabled(GL_SCISSOR_TEST, state.clip.has_value());
-        if (state.clip) {
-            const Vec2i corner(glm::round(state.clip->min));
-            const Vec2i size = glm::max(Vec2i(glm::round(state.clip->max)) - corner, Vec2i(0));
-            glScissor(corner.x, corner.y, size.x, size.y);
-        }
+        Scissor(state.clip);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(starts[i + 1] - starts[i]), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(starts[i] * sizeof(std::uint32_t)));
         ++gpu.drawCalls;

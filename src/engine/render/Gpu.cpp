@@ -69,6 +69,14 @@ void Gpu::EndFrame() {
     }
 }
 
+void Scissor(const std::optional<Rect>& box) {
+    if (!box) return glDisable(GL_SCISSOR_TEST);
+    const Vec2i corner(glm::round(box->min));
+    const Vec2i size = glm::max(Vec2i(glm::round(box->max)) - corner, Vec2i(0));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
 void SetAttribute(GLuint location, GLuint binding, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribFormat(location, count, type, type == GL_UNSIGNED_BYTE, static_cast<GLuint>(offset));

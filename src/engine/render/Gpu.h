@@ -5,6 +5,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,10 @@ private:
     GLuint readFramebuffer = 0;
     std::shared_ptr<Texture> white;
 };
+
+/// Keeps drawing within a box of the bound target's pixels (y up, rounded to whole pixels); nothing lets it draw
+/// everywhere.
+void Scissor(const std::optional<Rect>& box);
 
 /// Declares one attribute of the bound vertex array. Bytes are read as fractions.
 void SetAttribute(GLuint location, GLuint binding, GLint count, GLenum type, std::size_t offset);

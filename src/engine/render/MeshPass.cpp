@@ -210,10 +210,7 @@ void MeshPass::DrawShadows(const Bounds& stale) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap->Id(), 0);
     glViewport(0, 0, kShadowTexels, kShadowTexels);
-    const Vec2i corner(area.min);
-    const Vec2i size(area.max - area.min);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, size.x, size.y);
+    Scissor(area);
     glClear(GL_DEPTH_BUFFER_BIT);
 
     Material depthOnly;
@@ -221,7 +218,7 @@ void MeshPass::DrawShadows(const Bounds& stale) {
     Gpu::BuiltIn("mesh").Use(depthOnly, kDepthOnly);
     BindInstances(groups);
     for (const bool water : {false, true}) DrawGroups(groups, water);
-    glDisable(GL_SCISSOR_TEST);
+    Scissor(std::nullopt);
 }
 
 void MeshPass::Draw() {

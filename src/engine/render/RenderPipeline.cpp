@@ -209,14 +209,11 @@ void RenderPipeline::LayOverlay() {
     color.Bind();
     // Only where the overlay has drawn: most of the screen is often bare.
     glEnable(GL_BLEND);
-    glEnable(GL_SCISSOR_TEST);
     for (const Rect& span : CellsHolding(overlay.Areas(), Vec2(color.Size()))) {
-        const Vec2i corner(span.min);
-        const Vec2i size(span.max - span.min);
-        glScissor(corner.x, corner.y, size.x, size.y);
+        Scissor(span);
         Global<Gpu>().DrawScreen(shader, material, 0);
     }
-    glDisable(GL_SCISSOR_TEST);
+    Scissor(std::nullopt);
     glDisable(GL_BLEND);
 }
 

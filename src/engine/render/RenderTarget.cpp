@@ -33,14 +33,7 @@ void RenderTarget::Bind(const Texture* depth) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth ? depth->Id() : 0, 0);
     glViewport(0, 0, size.x, size.y);
-    if (confined) {
-        const Vec2i corner(confined->min);
-        const Vec2i extent = glm::max(Vec2i(confined->max) - corner, Vec2i(0));
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(corner.x, corner.y, extent.x, extent.y);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
+    Scissor(confined);
 }
 
 }  // namespace hexfief
