@@ -42,12 +42,6 @@ void Batch::Begin(const View& passView) {
     runs.clear();
 }
 
-std::vector<Rect> Batch::Areas() const {
-    std::vector<Rect> all;
-    for (const Run& run : runs) all.insert(all.end(), run.areas.begin(), run.areas.end());
-    return all;
-}
-
 Rect Batch::AreaOf(std::span<const BatchVertex> added) const {
     Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const BatchVertex& vertex : added) {

@@ -65,8 +65,13 @@ public:
     void AddCover(const Rect& box);
     /// Of this pass.
     const std::vector<Rect>& Covers() const { return covers; }
-    /// Where the pictures of this pass lie, in normalised device coordinates: a box for each.
-    std::vector<Rect> Areas() const;
+    /// Calls `visit` with the box, in normalised device coordinates, of each picture of this pass.
+    template <class Visit>
+    void ForEachArea(Visit&& visit) const {
+        for (const Run& run : runs) {
+            for (const Rect& area : run.areas) visit(area);
+        }
+    }
 
     /// Multiplies the colour of all that follows, as a canvas group does to the particles under it.
     void SetTint(const Color& color) { tint = color; }

@@ -52,33 +52,6 @@ std::optional<Rect> LeftToSee(std::vector<Rect> covers, Vec2 screen) {
     return Rect{{0, from}, {screen.x, std::clamp(std::ceil(top) + kUnder, from, screen.y)}};
 }
 
-/// Spans of screen pixels, a cell high, that together hold every area given in normalised device coordinates.
-std::vector<Rect> CellsHolding(std::span<const Rect> areas, Vec2 screen) {
-    constexpr float kCell = 64;
-    const Vec2i cells(glm::ceil(screen / kCell));
-    std::vector<bool> marked(std::size_t(cells.x * cells.y));
-    const auto cellAt = [&](Vec2 point) {
-        return glm::clamp(Vec2i(glm::floor((point * 0.5f + 0.5f) * screen / kCell)), Vec2i(0), cells - 1);
-    };
-    for (const Rect& area : areas) {
-        if (glm::any(glm::greaterThan(area.min, Vec2(1))) || glm::any(glm::lessThan(area.max, Vec2(-1)))) continue;
-        const Vec2i low = cellAt(area.min);
-        const Vec2i high = cellAt(area.max);
-        for (int y = low.y; y <= high.y; ++y)
-            std::fill_n(marked.begin() + y * cells.x + low.x, high.x - low.x + 1, true);
-    }
-    std::vector<Rect> spans;
-    for (int y = 0; y < cells.y; ++y) {
-        const auto row = marked.begin() + y * cells.x;
-        for (auto from = std::find(row, row + cells.x, true); from != row + cells.x;) {
-            const auto to = std::find(from, row + cells.x, false);
-            spans.push_back({Vec2(from - row, y) * kCell, glm::min(Vec2(to - row, y + 1) * kCell, screen)});
-            from = std::find(to, row + cells.x, true);
-        }
-    }
-    return spans;
-}
-
 }  // namespace
 
 void RenderPipeline::DrawFrame() {
@@ -192,6 +165,32 @@ void RenderPipeline::BuildOverlay() {
     }
 }
 
+const std::vector<Rect>& RenderPipeline::OverlayCells::Holding(const Batch& batch, Vec2 screen) {
+    constexpr float kCell = 64;
+    const Vec2i cells(glm::ceil(screen / kCell));
+    marked.assign(std::size_t(cells.x * cells.y), false);
+    const auto cellAt = [&](Vec2 point) {
+        return glm::clamp(Vec2i(glm::floor((point * 0.5f + 0.5f) * screen / kCell)), Vec2i(0), cells - 1);
+    };
+    batch.ForEachArea([&](const Rect& area) {
+        if (glm::any(glm::greaterThan(area.min, Vec2(1))) || glm::any(glm::lessThan(area.max, Vec2(-1)))) return;
+        const Vec2i low = cellAt(area.min);
+        const Vec2i high = cellAt(area.max);
+        for (int y = low.y; y <= high.y; ++y)
+            std::fill_n(marked.begin() + y * cells.x + low.x, high.x - low.x + 1, true);
+    });
+    spans.clear();
+    for (int y = 0; y < cells.y; ++y) {
+        const auto row = marked.begin() + y * cells.x;
+        for (auto from = std::find(row, row + cells.x, true); from != row + cells.x;) {
+            const auto to = std::find(from, row + cells.x, false);
+            spans.push_back({Vec2(from - row, y) * kCell, glm::min(Vec2(to - row, y + 1) * kCell, screen)});
+            from = std::find(to, row + cells.x, true);
+        }
+    }
+    return spans;
+}
+
 void RenderPipeline::DrawOverlayLayer() {
     layer.Resize(color.Size());
     layer.Bind();
@@ -209,7 +208,7 @@ void RenderPipeline::LayOverlay() {
     color.Bind();
     // Only where the overlay has drawn: most of the screen is often bare.
     glEnable(GL_BLEND);
-    for (const Rect& span : CellsHolding(overlay.Areas(), Vec2(color.Size()))) {
+    for (const Rect& span : overlayCells.Holding(overlay, Vec2(color.Size()))) {
         Scissor(span);
         Global<Gpu>().DrawScreen(shader, material, 0);
     }

@@ -37,10 +37,19 @@ private:
     void Filter(const ScreenContext& context, const Shader& shader, const Material& material, int pass = 0);
     void Present() const;
 
+    /// The screen's cells of 64 pixels that the overlay's pictures touch, kept from frame to frame.
+    struct OverlayCells {
+        /// Spans of marked cells, a cell high.
+        const std::vector<Rect>& Holding(const Batch& batch, Vec2 screen);
+        std::vector<bool> marked;
+        std::vector<Rect> spans;
+    };
+
     RenderTarget color;
     RenderTarget spare;
     /// The overlay, drawn before the world and laid over it at the end.
     RenderTarget layer;
+    OverlayCells overlayCells;
     std::shared_ptr<Texture> depth;
     std::shared_ptr<const Texture> cover;
     MeshPass meshes;
