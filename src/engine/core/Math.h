@@ -50,6 +50,8 @@ struct Rect {
 
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
+    /// No area: nothing lies within.
+    bool IsEmpty() const { return !glm::all(glm::lessThan(min, max)); }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
     bool operator==(const Rect&) const = default;
 };

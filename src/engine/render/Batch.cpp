@@ -111,7 +111,7 @@ void Batch::AddCover(const Rect& box) {
     if (!view.onScreen) return;
     const Rect covered =
         clips.empty() ? box : Rect{glm::max(box.min, clips.back().min), glm::min(box.max, clips.back().max)};
-    if (glm::all(glm::lessThan(covered.min, covered.max))) covers.push_back(covered);
+    if (!covered.IsEmpty()) covers.push_back(covered);
 }
 
 void Batch::Upload() {

@@ -25,7 +25,7 @@ std::vector<Renderer*> InOrder(std::vector<Ranked> ranked) {
 
 }  // namespace
 
-Frustum::Frustum(const Mat4& viewProjection, const Rect& part) {
+Frustum::Frustum(const Mat4& viewProjection, const Rect& part) : isBlind(part.IsEmpty()) {
     const Mat4 rows = glm::transpose(viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
         const float low = axis < 2 ? part.min[axis] : -1;
@@ -36,6 +36,7 @@ Frustum::Frustum(const Mat4& viewProjection, const Rect& part) {
 }
 
 bool Frustum::Sees(const Bounds& bounds) const {
+    if (isBlind) return false;
     if (bounds.IsEmpty()) return true;
     const Vec3 center = bounds.Center();
     const Vec3 extents = bounds.Extents();

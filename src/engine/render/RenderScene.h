@@ -15,11 +15,13 @@ class ScreenPass;
 class Frustum {
 public:
     explicit Frustum(const Mat4& viewProjection, const Rect& part = {Vec2(-1), Vec2(1)});
-    /// May say yes for a box just outside a corner. An empty box, which stands for "unknown", is seen.
+    /// May say yes for a box just outside a corner. An empty box, which stands for "unknown", is seen, unless the part
+    /// has no area: then nothing is.
     bool Sees(const Bounds& bounds) const;
 
 private:
     std::array<Vec4, 6> planes;
+    bool isBlind = false;
 };
 
 /// What a camera shows this frame: what lies in a frustum, less what the enabled screen passes' covers hide.

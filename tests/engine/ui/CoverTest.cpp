@@ -1,3 +1,4 @@
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "support/PictureTest.h"
@@ -37,6 +38,28 @@ TEST_F(CoverTest, TheWorldIsDrawnWhereverTheOverlayLetsItShow) {
     overlay->Find("Foot")->SetActive(false);
     EXPECT_THAT(PixelAt(5, -9), IsRgb(255, 255, 0));
     EXPECT_THAT(PixelAt(-5, -9), IsRgb(255, 255, 255));
+}
+
+// A screen wholly covered shows nothing of the world, so none of it is drawn, not even what cannot tell its bounds: a
+// line.
+TEST_F(CoverTest, UnderAWholeCoverNoneOfTheWorldIsDrawn) {
+    const auto drawCalls = [this] {
+        app->Frame(App::kFrameSeconds, true);
+        return Global<RenderPipeline>().DrawCalls();
+    };
+    const auto overlay = Spawn(R"(
+      name: Overlay
+      components: {Canvas: }
+      children: [{name: All, rect: {stretch: all}, components: {Image: {color: "#0000FF"}}}])");
+    overlay->SetActive(false);
+    const int bare = drawCalls();
+    const auto line = Spawn("{name: Line, components: {LineRenderer: {points: [[-5, 0, 0], [5, 0, 0]], width: 2}}}");
+    EXPECT_GT(drawCalls(), bare);
+
+    overlay->SetActive(true);
+    const int covered = drawCalls();
+    line->SetActive(false);
+    EXPECT_EQ(drawCalls(), covered);
 }
 
 }  // namespace
