@@ -109,6 +109,33 @@ void Window::Close() {
     SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
 }
 
+std::unique_ptr<SharedContext> Window::ShareContext() {
+    if (!context) return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_Window* surface = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    void* shared = surface ? SDL_GL_CreateContext(surface) : nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    // Making a context makes it current.
+    SDL_GL_MakeCurrent(window, context);
+    if (!shared) {
+        if (surface) SDL_DestroyWindow(surface);
+        return nullptr;
+    }
+    return std::make_unique<SharedContext>(surface, shared);
+}
+
+SharedContext::~SharedContext() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(surface);
+}
+
+bool SharedContext::MakeCurrent() const { return SDL_GL_MakeCurrent(surface, context) == 0; }
+
+void SharedContext::Leave() const {
+    SDL_GL_MakeCurrent(surface, nullptr);
+    SDL_TLSCleanup();
+}
+
 void Window::SetIcon(Vec2i size, const void* pixels) {
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), size.x, size.y, 32, size.x * 4,
                                                            SDL_PIXELFORMAT_RGBA32);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -17,6 +18,26 @@ struct WindowOptions {
     bool offscreen = true;
 };
 
+/// A second OpenGL ES context that shares the window's textures, buffers and programs, with a hidden surface of its
+/// own, so that another thread can use the graphics side while the window's context is current on the main thread.
+class SharedContext {
+public:
+    SharedContext(SDL_Window* surface, void* context) : surface(surface), context(context) {}
+    ~SharedContext();
+    SharedContext(const SharedContext&) = delete;
+    SharedContext& operator=(const SharedContext&) = delete;
+
+    /// Makes it current on the calling thread; false where it cannot be.
+    bool MakeCurrent() const;
+    /// Makes no context current on the calling thread, and lets go what SDL keeps for it, as a thread that SDL did
+    /// not start must before it ends.
+    void Leave() const;
+
+private:
+    SDL_Window* surface;
+    void* context;
+};
+
 /// The window, its OpenGL ES 3.1 context and its events: `Global<Window>()`.
 class Window {
 public:
@@ -30,6 +51,9 @@ public:
     void Configure(WindowOptions windowOptions);
     /// Makes the context current. Throws a message fit for the player when there is no display or no ES 3.1.
     void Open();
+
+    /// Of an open window; null where the platform cannot share its context. The main context stays current.
+    std::unique_ptr<SharedContext> ShareContext();
 
     /// Of an open window. Four bytes a pixel, red first, from the top row down.
     void SetIcon(Vec2i size, const void* pixels);

@@ -86,6 +86,15 @@ void Texture::Create() const {
         levels = Decode::Read(file, InBlocks());
     }
     if (!levels.sizes.empty()) size = levels.sizes[0];
+    if (levels.texture) {
+        // Sent already by the thread that decoded it.
+        glWaitSync(levels.sent, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(std::exchange(levels.sent, nullptr));
+        id = std::exchange(levels.texture, 0);
+        bytes = levels.bytes;
+        Global<Gpu>().fileTextures.push_back(this);
+        return;
+    }
     glGenTextures(1, &id);
     BindScratch(id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -103,11 +112,9 @@ void Texture::Create() const {
         WriteBound(Bitmap(size), {0, 0});
         SetFilters(GL_LINEAR, GL_LINEAR);
     } else {
-        glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.sizes.size()),
-                       levels.blockFormat ? levels.blockFormat : GL_RGBA8, size.x, size.y);
-        bytes = 0;
-        for (int level = 0; level < std::ssize(levels.sizes); ++level) bytes += levels.Upload(level);
-        SetFilters(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR);
+        levels.UploadAll();
+        Decode::SetSampling();
+        bytes = levels.bytes;
         Global<Gpu>().fileTextures.push_back(this);
     }
 }

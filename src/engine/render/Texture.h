@@ -25,7 +25,7 @@ struct TextureBudget {
     std::uint64_t undrawnFrames = 300;
 };
 
-/// A picture on the graphics processor. Nothing is sent there before the first use, so making one costs no context.
+/// A picture on the graphics processor. Making one opens no context: nothing is sent there before there is one.
 class Texture {
 public:
     /// A page of an atlas.
@@ -39,7 +39,8 @@ public:
     /// A cleared texture, to be filled by `Write`, a compute shader or drawing.
     explicit Texture(Vec2i size, Format format = Format::Rgba);
     /// A PNG or WebP file, premultiplied and mip-mapped, and dropped when long unused. Once there is a context, making
-    /// one starts its decode on another thread; its first draw waits for what is not ready yet.
+    /// one starts its decode on another thread, which also sends it to the graphics side where the platform lets it
+    /// share the context; its first draw waits for what is not ready yet.
     explicit Texture(std::filesystem::path picture, bool compressed = false);
     ~Texture();
     Texture(const Texture&) = delete;

@@ -5,15 +5,29 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/platform/Window.h"
+
 namespace hexfief {
 namespace {
+
+/// Whether this thread has a context of its own that shares the window's, in which a decoded picture is sent on at
+/// once, so that the main thread neither copies it nor waits for it.
+thread_local bool sendsAhead = false;
 
 /// Two threads decode pictures in the order asked for: the first draws come sooner than with one, and fewer decoded
 /// pictures wait at once than with more.
 class Decoders {
 public:
     Decoders() {
-        for (int i = 0; i < 2; ++i) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+        for (int i = 0; i < 2; ++i) {
+            std::shared_ptr<SharedContext> context = Global<Window>().ShareContext();
+            contexts.push_back(context);
+            threads.emplace_back([this, context](const std::stop_token& stop) {
+                sendsAhead = context && context->MakeCurrent();
+                Work(stop);
+                if (context) context->Leave();
+            });
+        }
     }
     ~Decoders() {
         for (std::jthread& thread : threads) thread.request_stop();
@@ -44,11 +58,32 @@ private:
     std::mutex mutex;
     std::condition_variable_any wake;
     std::deque<std::shared_ptr<Texture::Decode>> waiting;
+    std::vector<std::shared_ptr<SharedContext>> contexts;
     /// Last, so that they stop before what they use goes.
     std::vector<std::jthread> threads;
 };
 
 }  // namespace
+
+Texture::Decode::Levels::Levels(Levels&& other) noexcept { *this = std::move(other); }
+
+Texture::Decode::Levels& Texture::Decode::Levels::operator=(Levels&& other) noexcept {
+    sizes = std::move(other.sizes);
+    texels = std::move(other.texels);
+    blockFormat = other.blockFormat;
+    blocks = std::move(other.blocks);
+    std::swap(texture, other.texture);
+    std::swap(sent, other.sent);
+    bytes = other.bytes;
+    return *this;
+}
+
+Texture::Decode::Levels::~Levels() {
+    // Only a decoding thread or the main thread, while its context is open, holds a texture.
+    if (!texture || (!sendsAhead && !Gpu::IsOpen())) return;
+    glDeleteTextures(1, &texture);
+    glDeleteSync(sent);
+}
 
 std::int64_t Texture::Decode::Levels::Upload(int level) {
     const Vec2i size = sizes[level];
@@ -62,6 +97,20 @@ std::int64_t Texture::Decode::Levels::Upload(int level) {
     glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, blockFormat,
                               static_cast<GLsizei>(bytes.size()), bytes.data());
     return std::ssize(bytes);
+}
+
+void Texture::Decode::Levels::UploadAll() {
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(sizes.size()), blockFormat ? blockFormat : GL_RGBA8, sizes[0].x,
+                   sizes[0].y);
+    bytes = 0;
+    for (int level = 0; level < std::ssize(sizes); ++level) bytes += Upload(level);
+}
+
+void Texture::Decode::SetSampling() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 void Texture::Decode::Queue(std::shared_ptr<Decode> decode) { Global<Decoders>().Add(std::move(decode)); }
@@ -90,7 +139,17 @@ Texture::Decode::Levels Texture::Decode::Read(const std::filesystem::path& file,
 
 void Texture::Decode::Run() {
     try {
-        done.set_value(Read(file, compressed));
+        Levels levels = Read(file, compressed);
+        if (sendsAhead && !levels.sizes.empty()) {
+            glGenTextures(1, &levels.texture);
+            glBindTexture(GL_TEXTURE_2D, levels.texture);
+            levels.UploadAll();
+            SetSampling();
+            glBindTexture(GL_TEXTURE_2D, 0);
+            levels.sent = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            glFlush();
+        }
+        done.set_value(std::move(levels));
     } catch (...) {
         done.set_exception(std::current_exception());
     }

@@ -18,9 +18,21 @@ struct Texture::Decode {
         /// The blocks' format, or none.
         GLenum blockFormat = 0;
         std::vector<std::vector<std::uint8_t>> blocks;
+        /// Already on the graphics side, where the decoding thread has a context of its own: a texture that is usable
+        /// once `sent` is passed, and what it takes there. Let go with the levels unless taken.
+        GLuint texture = 0;
+        GLsync sent = nullptr;
+        std::int64_t bytes = 0;
+
+        Levels() = default;
+        Levels(Levels&& other) noexcept;
+        Levels& operator=(Levels&& other) noexcept;
+        ~Levels();
 
         /// Writes one level into the bound texture and lets its memory go; returns what it takes there.
         std::int64_t Upload(int level);
+        /// Writes every level into the bound texture, which has no storage yet.
+        void UploadAll();
     };
 
     Decode(std::filesystem::path picture, bool compressed) : file(std::move(picture)), compressed(compressed) {}
@@ -29,6 +41,8 @@ struct Texture::Decode {
     static void Queue(std::shared_ptr<Decode> decode);
     /// Mip levels are made here rather than by the driver, which would first compile a shader for them.
     static Levels Read(const std::filesystem::path& file, bool compressed);
+    /// Sets the sampling of the bound texture from a file.
+    static void SetSampling();
 
     /// True for the one side that takes it to decode; a decode no longer wanted is claimed too, so that none runs it.
     bool Claim() { return !claimed.exchange(true); }
