@@ -18,6 +18,7 @@ Gpu::Gpu() {
     }
     glGenVertexArrays(1, &emptyVertexArray);
     glGenFramebuffers(1, &readFramebuffer);
+    glGenFramebuffers(1, &clearFramebuffer);
     // Premultiplied. What is laid over a picture takes away from its alpha, so that the alpha left says how much of
     // each pixel is what was drawn first: the meshes, for the edge smoothing.
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
@@ -41,6 +42,19 @@ void Gpu::DrawScreen(const Shader& shader, const Material& material, int pass) {
 void Gpu::BindForReading(const Texture& texture) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+}
+
+void Gpu::ClearToNothing(GLuint texture) {
+    GLint drawn = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    const bool isScissored = glIsEnabled(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, clearFramebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glDisable(GL_SCISSOR_TEST);
+    constexpr std::array<GLfloat, 4> kNothing{0, 0, 0, 0};
+    glClearBufferfv(GL_COLOR, 0, kNothing.data());
+    if (isScissored) glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawn);
 }
 
 const Texture& Gpu::White() {

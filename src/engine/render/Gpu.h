@@ -32,6 +32,8 @@ public:
     /// A framebuffer for reading, with `texture` as its colour.
     void BindForReading(const Texture& texture);
     const Texture& White();
+    /// Clears a colour texture to transparent black on the graphics side, whatever is bound for drawing.
+    void ClearToNothing(GLuint texture);
 
     /// Drops the textures from files that went longest unused, and the decodes left undrawn, as `TextureBudget` allows.
     void EndFrame();
@@ -47,6 +49,7 @@ public:
 private:
     GLuint emptyVertexArray = 0;
     GLuint readFramebuffer = 0;
+    GLuint clearFramebuffer = 0;
     std::shared_ptr<Texture> white;
 };
 

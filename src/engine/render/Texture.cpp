@@ -109,7 +109,7 @@ void Texture::Create() const {
         SetFilters(GL_LINEAR, GL_LINEAR);
     } else if (file.empty()) {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        WriteBound(Bitmap(size), {0, 0});
+        Global<Gpu>().ClearToNothing(id);
         SetFilters(GL_LINEAR, GL_LINEAR);
     } else {
         levels.UploadAll();
