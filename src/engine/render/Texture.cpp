@@ -88,8 +88,6 @@ void Texture::Create() const {
     if (!levels.sizes.empty()) size = levels.sizes[0];
     if (levels.texture) {
         // Sent already by the thread that decoded it.
-        glWaitSync(levels.sent, 0, GL_TIMEOUT_IGNORED);
-        glDeleteSync(std::exchange(levels.sent, nullptr));
         id = std::exchange(levels.texture, 0);
         bytes = levels.bytes;
         Global<Gpu>().fileTextures.push_back(this);

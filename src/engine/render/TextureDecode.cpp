@@ -73,16 +73,13 @@ Texture::Decode::Levels& Texture::Decode::Levels::operator=(Levels&& other) noex
     blockFormat = other.blockFormat;
     blocks = std::move(other.blocks);
     std::swap(texture, other.texture);
-    std::swap(sent, other.sent);
     bytes = other.bytes;
     return *this;
 }
 
 Texture::Decode::Levels::~Levels() {
     // Only a decoding thread or the main thread, while its context is open, holds a texture.
-    if (!texture || (!sendsAhead && !Gpu::IsOpen())) return;
-    glDeleteTextures(1, &texture);
-    glDeleteSync(sent);
+    if (texture && (sendsAhead || Gpu::IsOpen())) glDeleteTextures(1, &texture);
 }
 
 std::int64_t Texture::Decode::Levels::Upload(int level) {
@@ -146,8 +143,9 @@ void Texture::Decode::Run() {
             levels.UploadAll();
             SetSampling();
             glBindTexture(GL_TEXTURE_2D, 0);
-            levels.sent = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-            glFlush();
+            // Finished before the main thread binds it, so that it sees it whole: the wait is this thread's, not a
+            // frame's.
+            glFinish();
         }
         done.set_value(std::move(levels));
     } catch (...) {

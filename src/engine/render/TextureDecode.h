@@ -18,10 +18,9 @@ struct Texture::Decode {
         /// The blocks' format, or none.
         GLenum blockFormat = 0;
         std::vector<std::vector<std::uint8_t>> blocks;
-        /// Already on the graphics side, where the decoding thread has a context of its own: a texture that is usable
-        /// once `sent` is passed, and what it takes there. Let go with the levels unless taken.
+        /// Already on the graphics side, where the decoding thread has a context of its own: a texture that is
+        /// complete, and what it takes there. Let go with the levels unless taken.
         GLuint texture = 0;
-        GLsync sent = nullptr;
         std::int64_t bytes = 0;
 
         Levels() = default;
