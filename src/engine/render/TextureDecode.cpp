@@ -58,6 +58,7 @@ private:
     std::mutex mutex;
     std::condition_variable_any wake;
     std::deque<std::shared_ptr<Texture::Decode>> waiting;
+    /// Held here as well, so that the last of each goes on the main thread, once its thread has ended.
     std::vector<std::shared_ptr<SharedContext>> contexts;
     /// Last, so that they stop before what they use goes.
     std::vector<std::jthread> threads;
