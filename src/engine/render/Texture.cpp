@@ -86,9 +86,16 @@ void Texture::Create() const {
         levels = Decode::Read(file, InBlocks());
     }
     if (!levels.sizes.empty()) size = levels.sizes[0];
-    if (levels.texture) {
-        // Sent already by the thread that decoded it.
-        id = std::exchange(levels.texture, 0);
+    if (!file.empty()) {
+        if (levels.texture) {
+            // Sent already by the thread that decoded it.
+            id = std::exchange(levels.texture, 0);
+        } else {
+            glGenTextures(1, &id);
+            BindScratch(id);
+            levels.UploadAll();
+            Decode::SetSampling();
+        }
         bytes = levels.bytes;
         Global<Gpu>().fileTextures.push_back(this);
         return;
@@ -105,15 +112,10 @@ void Texture::Create() const {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size.x, size.y);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         SetFilters(GL_LINEAR, GL_LINEAR);
-    } else if (file.empty()) {
+    } else {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
         Global<Gpu>().ClearToNothing(id);
         SetFilters(GL_LINEAR, GL_LINEAR);
-    } else {
-        levels.UploadAll();
-        Decode::SetSampling();
-        bytes = levels.bytes;
-        Global<Gpu>().fileTextures.push_back(this);
     }
 }
 
