@@ -19,10 +19,14 @@ void SetEnabled(GLenum capability, bool isOn) { isOn ? glEnable(capability) : gl
 constexpr std::size_t kLookBack = 256;
 /// Normalised device coordinates cover -1..1; a triangle that reaches behind the eye is taken to cover all.
 constexpr Rect kEverywhere{Vec2(-1e9f), Vec2(1e9f)};
+/// The most boxes of change that a pass is drawn again in, one by one.
+constexpr std::size_t kMostChanges = 4;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
+
+std::uint64_t VersionOf(const Texture* texture) { return texture ? texture->Version() : 0; }
 
 }  // namespace
 
@@ -39,6 +43,7 @@ void Batch::Begin(const View& passView) {
     clips.clear();
     covers.clear();
     vertices.clear();
+    pictures.clear();
     runs.clear();
 }
 
@@ -77,6 +82,7 @@ std::pair<std::uint32_t, Batch::Run*> Batch::Append(const Texture* texture, std:
     run->areas.push_back(area);
 
     const std::size_t first = vertices.size();
+    pictures.push_back({std::size_t(run - runs.data()), area, std::uint32_t(first), std::uint32_t(added.size())});
     vertices.insert(vertices.end(), added.begin(), added.end());
     if (tint != Color32(kWhite)) {
         for (BatchVertex& vertex : std::span(vertices).subspan(first)) {
@@ -139,30 +145,117 @@ void Batch::Upload() {
     glBindVertexBuffer(0, next.names[0], 0, sizeof(BatchVertex));
 }
 
+bool Batch::IsAsDrawn(std::size_t index) const {
+    const Picture& now = pictures[index];
+    const Picture& then = drawn.pictures[index];
+    const State& state = runs[now.run].state;
+    return now.count == then.count && state == drawn.states[then.run] &&
+           VersionOf(state.texture) == drawn.versions[then.run] &&
+           std::ranges::equal(std::span(vertices).subspan(now.first, now.count),
+                              std::span(drawn.vertices).subspan(then.first, then.count));
+}
+
+std::vector<Rect> Batch::Changes(Vec2 screen) const {
+    const Rect everywhere{Vec2(0), screen};
+    if (!drawn.isSet || !(drawn.view == view) || drawn.pictures.size() != pictures.size()) return {everywhere};
+    // Whole pixels, and one more about them for what filtering reaches.
+    const auto inPixels = [&](const Rect& area) {
+        return Rect{glm::max(glm::floor((area.min * 0.5f + 0.5f) * screen) - 1.0f, Vec2(0)),
+                    glm::min(glm::ceil((area.max * 0.5f + 0.5f) * screen) + 1.0f, screen)};
+    };
+    std::vector<Rect> boxes;
+    const auto add = [&](Rect box) {
+        if (box.IsEmpty()) return;
+        // Boxes that overlap become one, so that no pixel is drawn twice.
+        for (auto other = boxes.begin(); other != boxes.end();) {
+            if (Overlap(*other, box)) {
+                box = {glm::min(box.min, other->min), glm::max(box.max, other->max)};
+                boxes.erase(other);
+                other = boxes.begin();
+            } else {
+                ++other;
+            }
+        }
+        boxes.push_back(box);
+    };
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (IsAsDrawn(i)) continue;
+        add(inPixels(pictures[i].area));
+        add(inPixels(drawn.pictures[i].area));
+    }
+    // Each box draws the runs that reach into it again, so many small ones, as of particles, become the one about them.
+    if (boxes.size() > kMostChanges) {
+        Rect all = boxes.front();
+        for (const Rect& box : boxes) all = {glm::min(all.min, box.min), glm::max(all.max, box.max)};
+        return {all};
+    }
+    return boxes;
+}
+
 void Batch::End() {
+    drawn.isSet = false;
     if (runs.empty()) return;
+    Upload();
+    Draw(std::nullopt);
+}
+
+void Batch::End(std::span<const Rect> within) {
+    if (!runs.empty() && !within.empty()) {
+        Upload();
+        for (const Rect& box : within) Draw(box);
+    }
+    Keep();
+}
+
+void Batch::Draw(std::optional<Rect> within) {
     Gpu& gpu = Global<Gpu>();
     const Shader& shader = Gpu::BuiltIn("batch");
     Material material;
     material.SetMatrix("_ViewProjection", view.viewProjection);
+    // The box in normalised device coordinates too, to pass over the runs that lie wholly outside it.
+    const auto toDevice = [&](Vec2 pixel) { return Vec2(view.viewProjection * Vec4(pixel, 0, 1)); };
+    const Rect area = within ? Rect{toDevice(within->min), toDevice(within->max)} : Rect{};
 
-    Upload();
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
+    std::optional<Shading> inUse;
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        const State& state = runs[i].state;
-        if (i == 0 || state.shading != runs[i - 1].state.shading) shader.Use(material, static_cast<int>(state.shading));
-        const GLuint texture = (state.texture ? *state.texture : gpu.White()).Id();
+        const Run& run = runs[i];
+        std::optional<Rect> clip = run.state.clip;
+        if (within) {
+            if (std::ranges::none_of(run.areas, [&](const Rect& other) { return Overlap(other, area); })) continue;
+            clip = clip ? Rect{glm::max(clip->min, within->min), glm::min(clip->max, within->max)} : *within;
+            if (clip->IsEmpty()) continue;
+        }
+        if (inUse != run.state.shading) shader.Use(material, static_cast<int>(run.state.shading));
+        inUse = run.state.shading;
+        const GLuint texture = (run.state.texture ? *run.state.texture : gpu.White()).Id();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
-        SetEnabled(GL_DEPTH_TEST, state.depthTest);
-        Scissor(state.clip);
+        SetEnabled(GL_DEPTH_TEST, run.state.depthTest);
+        Scissor(clip);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(starts[i + 1] - starts[i]), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(starts[i] * sizeof(std::uint32_t)));
         ++gpu.drawCalls;
     }
     glDepthMask(GL_TRUE);
     for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_SCISSOR_TEST}) glDisable(capability);
+}
+
+void Batch::Keep() {
+    // Swapped, not copied: `Begin` clears what they held before.
+    drawn.isSet = true;
+    drawn.view = view;
+    drawn.vertices.swap(vertices);
+    drawn.pictures.swap(pictures);
+    drawn.states.clear();
+    drawn.versions.clear();
+    for (const Run& run : runs) {
+        // In use, though perhaps not drawn this time: the budget keeps it. Drawing may have made it.
+        if (run.state.texture) run.state.texture->Id();
+        drawn.states.push_back(run.state);
+        drawn.versions.push_back(VersionOf(run.state.texture));
+    }
 }
 
 }  // namespace hexfief

@@ -23,12 +23,16 @@ struct Paint {
     float edge = 0;
     /// 0 covers what lies behind, 1 adds light to it.
     float additive = 0;
+
+    bool operator==(const Paint&) const = default;
 };
 
 struct BatchVertex {
     Vec3 position;
     Vec2 uv;
     Paint paint;
+
+    bool operator==(const BatchVertex&) const = default;
 };
 
 /// Collects textured triangles in drawing order and draws each run that shares a texture in one call. Triangles may
@@ -43,6 +47,8 @@ public:
         Quat rotation{1, 0, 0, 0};
         /// In screen pixels, as the overlay is: only then are covers kept.
         bool onScreen = false;
+
+        bool operator==(const View&) const = default;
     };
 
     Batch() = default;
@@ -81,6 +87,13 @@ public:
     /// The renderer brackets each pass with these two.
     void Begin(const View& passView);
     void End();
+    /// Where this pass, in screen pixels (y up), differs from what the last `End(within)` drew: the old and new places
+    /// of each picture that moved, changed or draws from a texture that changed since. Everywhere when its pictures
+    /// are not the same ones in the same order, or the last pass was not ended so.
+    std::vector<Rect> Changes(Vec2 screen) const;
+    /// Ends the pass drawing only within these boxes, over what the last such `End` left, and notes what it holds for
+    /// the next `Changes`.
+    void End(std::span<const Rect> within);
 
 private:
     enum class Shading : std::uint8_t { Plain, Effects, DistanceField, Colour };
@@ -90,6 +103,12 @@ private:
         bool depthTest = false;
         std::optional<Rect> clip;
         bool operator==(const State&) const = default;
+    };
+    /// What one `Add` brought: its run, where it lies in normalised device coordinates, and its vertices.
+    struct Picture {
+        std::size_t run = 0;
+        Rect area;
+        std::uint32_t first = 0, count = 0;
     };
     /// Triangles drawn in one call. Triangles that cover none of the later runs' screen join an earlier run of their
     /// state, since changing the texture or the shader costs more than drawing a small picture.
@@ -105,6 +124,12 @@ private:
     Rect AreaOf(std::span<const BatchVertex> added) const;
     /// Uploads the vertices and the runs' indices, and notes in `starts` where each run's indices begin.
     void Upload();
+    /// Draws the uploaded runs, within a box of screen pixels if given.
+    void Draw(std::optional<Rect> within);
+    /// Notes what was drawn, for the next `Changes`.
+    void Keep();
+    /// Whether the picture draws the same as the one last drawn in its place.
+    bool IsAsDrawn(std::size_t index) const;
 
     View view;
     Color32 tint{255, 255, 255, 255};
@@ -112,6 +137,7 @@ private:
     std::vector<Rect> clips;
     std::vector<Rect> covers;
     std::vector<BatchVertex> vertices;
+    std::vector<Picture> pictures;
     std::vector<Run> runs;
     /// The runs' indices one after another, kept so that their storage outlives the frame.
     std::vector<std::uint32_t> indices;
@@ -125,6 +151,16 @@ private:
     };
     std::array<Buffers, 3> buffers{};
     std::size_t turn = 0;
+    /// What the last `End(within)` left.
+    struct Drawn {
+        bool isSet = false;
+        View view;
+        std::vector<BatchVertex> vertices;
+        std::vector<Picture> pictures;
+        std::vector<State> states;
+        /// Of the runs' textures.
+        std::vector<std::uint64_t> versions;
+    } drawn;
 };
 
 }  // namespace hexfief

@@ -209,6 +209,7 @@ void MeshPass::DrawShadows(const Bounds& stale) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap->Id(), 0);
+    shadowMap->MarkChanged();
     glViewport(0, 0, kShadowTexels, kShadowTexels);
     Scissor(area);
     glClear(GL_DEPTH_BUFFER_BIT);

@@ -192,13 +192,21 @@ const std::vector<Rect>& RenderPipeline::OverlayCells::Holding(const Batch& batc
 }
 
 void RenderPipeline::DrawOverlayLayer() {
+    const bool isNew = layer.Size() != color.Size();
     layer.Resize(color.Size());
+    const Vec2 screen(color.Size());
+    // The layer still holds the last frame's overlay, and mostly only a little of it has changed since.
+    const std::vector<Rect> changes = isNew ? std::vector{Rect{Vec2(0), screen}} : overlay.Changes(screen);
     layer.Bind();
     // The alpha is what the overlay leaves of what lies under it, as blending keeps it.
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    overlay.End();
-    glFlush();
+    for (const Rect& box : changes) {
+        Scissor(box);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    Scissor(std::nullopt);
+    overlay.End(changes);
+    if (!changes.empty()) glFlush();
 }
 
 void RenderPipeline::LayOverlay() {

@@ -28,6 +28,7 @@ void RenderTarget::Swap(RenderTarget& other) {
 
 void RenderTarget::Bind(const Texture* depth) {
     const GLuint color = picture->Id();
+    picture->MarkChanged();
     if (!framebuffer) glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);

@@ -165,8 +165,12 @@ private:
                 glActiveTexture(GL_TEXTURE0 + uniform.unit);
                 return glBindTexture(GL_TEXTURE_2D, name);
             }
-            case GL_IMAGE_2D:
+            case GL_IMAGE_2D: {
+                // Bound for writing, so its texels change.
+                const auto* image = Lookup<std::shared_ptr<const Texture>>(material, uniform.name);
+                if (image && *image) (*image)->MarkChanged();
                 return glBindImageTexture(uniform.unit, texture(), 0, GL_FALSE, 0, GL_READ_WRITE, GL_RGBA8);
+            }
             default: throw std::runtime_error("[Shader] A material cannot hold the type of " + uniform.name);
         }
     }

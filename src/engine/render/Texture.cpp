@@ -11,6 +11,9 @@ namespace {
 /// Textures are changed on a unit that no shader uses, so that one made in mid-draw unbinds nothing.
 constexpr GLenum kScratchUnit = GL_TEXTURE15;
 
+/// The last version given to a texture.
+std::uint64_t lastVersion = 0;
+
 void BindScratch(GLuint id) {
     glActiveTexture(kScratchUnit);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -35,9 +38,11 @@ std::shared_ptr<const Texture> Texture::Load(const std::string& address) {
     return std::make_shared<const Texture>(Assets::PathOf(kKind, address), compressed);
 }
 
-Texture::Texture(Vec2i textureSize, Format textureFormat) : format(textureFormat), size(textureSize) {}
+Texture::Texture(Vec2i textureSize, Format textureFormat)
+    : format(textureFormat), size(textureSize), version(++lastVersion) {}
 
-Texture::Texture(std::filesystem::path picture, bool compressed) : file(std::move(picture)), compressed(compressed) {
+Texture::Texture(std::filesystem::path picture, bool compressed)
+    : file(std::move(picture)), compressed(compressed), version(++lastVersion) {
     Prepare();
 }
 
@@ -100,6 +105,8 @@ void Texture::Create() const {
         Global<Gpu>().fileTextures.push_back(this);
         return;
     }
+    // Made again after a release, it starts cleared.
+    MarkChanged();
     glGenTextures(1, &id);
     BindScratch(id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -130,7 +137,10 @@ void Texture::Release() const {
 void Texture::Write(const Bitmap& bitmap, Vec2i corner) {
     BindScratch(Id());
     WriteBound(bitmap, corner);
+    MarkChanged();
 }
+
+void Texture::MarkChanged() const { version = ++lastVersion; }
 
 Bitmap Texture::Read(Vec2i corner, Vec2i area) const {
     Global<Gpu>().BindForReading(*this);

@@ -57,6 +57,11 @@ public:
 
     /// The graphics driver's name for the texture; for the render module alone.
     unsigned Id() const;
+    /// Differs from that of every other texture, and changes whenever its texels may have: they are written, drawn
+    /// into or computed. A picture from a file keeps its own.
+    std::uint64_t Version() const { return version; }
+    /// Gives it a new version; for the render module alone, as it changes the texels.
+    void MarkChanged() const;
 
     /// Starts decoding a picture from a file that is not on the graphics side, so that it is ready when drawn.
     void Prepare() const;
@@ -81,6 +86,7 @@ private:
     mutable std::uint64_t lastUse = 0;
     mutable std::shared_ptr<Decode> decode;
     mutable std::int64_t bytes = 0;
+    mutable std::uint64_t version;
 };
 
 /// Starts decoding the pictures that the scenes after this one draw first, in this order, once there is a context.

@@ -173,6 +173,28 @@ TEST_F(RenderTest, TheOverlayLiesOverTheWorldAsIfDrawnOntoIt) {
     EXPECT_THAT(PixelAt(0, -5), IsRgb(255, 0, 0));
 }
 
+// The overlay's layer keeps the last frame's pictures, and a frame draws it again only where it changed: at the old
+// and the new place of what moved or changed, with all that lies under and over it there, drawn once.
+TEST_F(RenderTest, TheOverlayIsDrawnAgainOnlyWhereItChanged) {
+    Square("#FF0000")->SetLocalScale(Vec3(2));
+    Square("#0000FF80", {100, 150, 0}, "pass: Overlay, sortingOrder: 1")->SetLocalScale(Vec3(4));
+    const auto mover = Square("#00FF00", {60, 150, 0}, "pass: Overlay, sortingOrder: 2");
+    mover->SetLocalScale(Vec3(2));
+    EXPECT_THAT(PixelAt(-4, 5), IsRgb(0, 255, 0));
+    const int still = DrawCalls();
+    mover->SetPosition({100, 150, 0});
+    EXPECT_GT(DrawCalls(), still) << "an overlay that does not change is not drawn again";
+    EXPECT_THAT(PixelAt(-4, 5), IsRgb(255, 0, 0));
+    EXPECT_THAT(PixelAt(0, 5), IsRgb(0, 255, 0));
+    EXPECT_THAT(PixelAt(-1.5f, 5), IsRgb(127, 0, 128));
+    // Where it changes, what lay there before is gone, and what lies under it is blended once.
+    mover->Get<SpriteRenderer>()->color = {0, 1, 0, 0.5f};
+    EXPECT_THAT(PixelAt(0, 5), IsRgb(64, 128, 64));
+    EXPECT_THAT(PixelAt(0, 5), IsRgb(64, 128, 64));
+    mover->SetActive(false);
+    EXPECT_THAT(PixelAt(0, 5), IsRgb(127, 0, 128));
+}
+
 TEST_F(RenderTest, ScreenPointsAgreeWithThePictureAtAnySize) {
     const auto camera = eye->Get<Camera>();
     camera->orthographic = false;

@@ -57,6 +57,8 @@ TEST_F(CoverTest, UnderAWholeCoverNoneOfTheWorldIsDrawn) {
     EXPECT_GT(drawCalls(), bare);
 
     overlay->SetActive(true);
+    // From the second frame on, the overlay's layer holds it and it is not drawn again.
+    drawCalls();
     const int covered = drawCalls();
     line->SetActive(false);
     EXPECT_EQ(drawCalls(), covered);
