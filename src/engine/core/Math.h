@@ -53,6 +53,10 @@ struct Rect {
     /// No area: nothing lies within.
     bool IsEmpty() const { return !glm::all(glm::lessThan(min, max)); }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+    /// What lies within both; empty where they do not meet.
+    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// Grows to take in `other` too.
+    void Enclose(const Rect& other) { min = glm::min(min, other.min), max = glm::max(max, other.max); }
     bool operator==(const Rect&) const = default;
 };
 

@@ -106,17 +106,13 @@ void Batch::AddQuads(const Texture* texture, std::span<const BatchVertex> added)
     }
 }
 
-void Batch::PushClip(const Rect& box) {
-    clips.push_back(clips.empty() ? box
-                                  : Rect{glm::max(box.min, clips.back().min), glm::min(box.max, clips.back().max)});
-}
+void Batch::PushClip(const Rect& box) { clips.push_back(clips.empty() ? box : box.Intersection(clips.back())); }
 
 void Batch::PopClip() { clips.pop_back(); }
 
 void Batch::AddCover(const Rect& box) {
     if (!view.onScreen) return;
-    const Rect covered =
-        clips.empty() ? box : Rect{glm::max(box.min, clips.back().min), glm::min(box.max, clips.back().max)};
+    const Rect covered = clips.empty() ? box : box.Intersection(clips.back());
     if (!covered.IsEmpty()) covers.push_back(covered);
 }
 
@@ -169,7 +165,7 @@ std::vector<Rect> Batch::Changes(Vec2 screen) const {
         // Boxes that overlap become one, so that no pixel is drawn twice.
         for (auto other = boxes.begin(); other != boxes.end();) {
             if (Overlap(*other, box)) {
-                box = {glm::min(box.min, other->min), glm::max(box.max, other->max)};
+                box.Enclose(*other);
                 boxes.erase(other);
                 other = boxes.begin();
             } else {
@@ -186,7 +182,7 @@ std::vector<Rect> Batch::Changes(Vec2 screen) const {
     // Each box draws the runs that reach into it again, so many small ones, as of particles, become the one about them.
     if (boxes.size() > kMostChanges) {
         Rect all = boxes.front();
-        for (const Rect& box : boxes) all = {glm::min(all.min, box.min), glm::max(all.max, box.max)};
+        for (const Rect& box : boxes) all.Enclose(box);
         return {all};
     }
     return boxes;
@@ -224,7 +220,7 @@ void Batch::Draw(std::optional<Rect> within) {
         std::optional<Rect> clip = run.state.clip;
         if (within) {
             if (std::ranges::none_of(run.areas, [&](const Rect& other) { return Overlap(other, area); })) continue;
-            clip = clip ? Rect{glm::max(clip->min, within->min), glm::min(clip->max, within->max)} : *within;
+            clip = clip ? clip->Intersection(*within) : *within;
             if (clip->IsEmpty()) continue;
         }
         if (inUse != run.state.shading) shader.Use(material, static_cast<int>(run.state.shading));

@@ -151,7 +151,7 @@ void CanvasGroup::Modify(CanvasState& state) const {
 void Mask::Modify(CanvasState& state) const {
     const Rect box = Object().Rect().WorldRect();
     Rect clip{Vec2(state.nudge * Vec4(box.min, 0, 1)), Vec2(state.nudge * Vec4(box.max, 0, 1))};
-    if (state.clip) clip = {glm::max(clip.min, state.clip->min), glm::min(clip.max, state.clip->max)};
+    if (state.clip) clip = clip.Intersection(*state.clip);
     state.clip = clip;
 }
 
