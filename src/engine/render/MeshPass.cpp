@@ -26,6 +26,11 @@ constexpr float kWidestShadow = 64;
 /// How far towards and away from the sun it reaches.
 constexpr float kShadowReach = 48;
 
+/// Once this many triangles are sent, they are handed to the renderer to start on, if those handed on before are done.
+/// A software renderer then fills their pixels on its other threads while this one sends the rest, where it would
+/// otherwise wait for the end of the pass; and no more than one batch waits, since each keeps memory of its own.
+constexpr int kTrianglesPerHandover = 2000;
+
 /// A view that takes in more than this many times the ground in sight is drawn again, finer.
 constexpr float kCoarsest = 1.6f;
 /// A new view takes in this much more than the ground in sight, so that a drag or a pinch does not redraw it at once.
@@ -83,6 +88,7 @@ MeshPass::~MeshPass() {
     if (!Gpu::IsOpen()) return;
     for (const Mesh& mesh : meshes) glDeleteBuffers(2, mesh.buffers);
     glDeleteBuffers(1, &instanceBuffer);
+    glDeleteSync(static_cast<GLsync>(handedOn));
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteFramebuffers(1, &shadowFramebuffer);
 }
@@ -253,6 +259,15 @@ void MeshPass::BindInstances(const Groups& groups) {
     FillBuffer(GL_ARRAY_BUFFER, instanceBuffer, all, GL_STREAM_DRAW);
 }
 
+void MeshPass::HandOver() {
+    auto* const last = static_cast<GLsync>(handedOn);
+    if (unsent < kTrianglesPerHandover || (last && glClientWaitSync(last, 0, 0) == GL_TIMEOUT_EXPIRED)) return;
+    glDeleteSync(last);
+    handedOn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    unsent = 0;
+}
+
 void MeshPass::DrawGroups(const Groups& groups, bool water) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -265,6 +280,8 @@ void MeshPass::DrawGroups(const Groups& groups, bool water) {
             glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
                                     static_cast<GLsizei>(instances.size()));
             ++Global<Gpu>().drawCalls;
+            unsent += mesh.indexCount / 3 * static_cast<int>(instances.size());
+            HandOver();
         }
         first += instances.size();
     }

@@ -65,12 +65,18 @@ private:
     void DrawShadows(const Bounds& stale);
     void BindInstances(const Groups& groups);
     void DrawGroups(const Groups& groups, bool water);
+    /// Hands the triangles sent since the last time to the renderer, once there are enough of them and it is done
+    /// with those handed on before.
+    void HandOver();
 
     /// Models are assets, which stay loaded for the run.
     std::map<const Model*, std::size_t> meshIndices;
     std::vector<Mesh> meshes;
     Groups visible;
     Material material;
+    int unsent = 0;
+    /// The fence (a GLsync) set after the triangles last handed on.
+    void* handedOn = nullptr;
 
     std::shared_ptr<Texture> shadowMap;
     std::vector<Caster> shadowCasters;
