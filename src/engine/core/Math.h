@@ -55,6 +55,7 @@ struct Rect {
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
     /// What lies within both; empty where they do not meet.
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
     /// Grows to take in `other` too.
     void Enclose(const Rect& other) { min = glm::min(min, other.min), max = glm::max(max, other.max); }
     bool operator==(const Rect&) const = default;

@@ -22,10 +22,6 @@ constexpr Rect kEverywhere{Vec2(-1e9f), Vec2(1e9f)};
 /// The most boxes of change that a pass is drawn again in, one by one.
 constexpr std::size_t kMostChanges = 4;
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 std::uint64_t VersionOf(const Texture* texture) { return texture ? texture->Version() : 0; }
 
 }  // namespace
@@ -75,7 +71,7 @@ std::pair<std::uint32_t, Batch::Run*> Batch::Append(const Texture* texture, std:
             run = &*earlier;
             break;
         }
-        if (std::ranges::any_of(earlier->areas, [&](const Rect& other) { return Overlap(other, area); })) break;
+        if (std::ranges::any_of(earlier->areas, [&](const Rect& other) { return other.Overlaps(area); })) break;
         passed += earlier->areas.size();
     }
     if (!run) run = &runs.emplace_back(Run{state, {}, {}});
@@ -164,7 +160,7 @@ std::vector<Rect> Batch::Changes(Vec2 screen) const {
         if (box.IsEmpty()) return;
         // Boxes that overlap become one, so that no pixel is drawn twice.
         for (auto other = boxes.begin(); other != boxes.end();) {
-            if (Overlap(*other, box)) {
+            if (other->Overlaps(box)) {
                 box.Enclose(*other);
                 boxes.erase(other);
                 other = boxes.begin();
@@ -219,7 +215,7 @@ void Batch::Draw(std::optional<Rect> within) {
         const Run& run = runs[i];
         std::optional<Rect> clip = run.state.clip;
         if (within) {
-            if (std::ranges::none_of(run.areas, [&](const Rect& other) { return Overlap(other, area); })) continue;
+            if (std::ranges::none_of(run.areas, [&](const Rect& other) { return other.Overlaps(area); })) continue;
             clip = clip ? clip->Intersection(*within) : *within;
             if (clip->IsEmpty()) continue;
         }
