@@ -230,8 +230,9 @@ void MeshPass::DrawShadows(const Bounds& stale) {
 
 void MeshPass::Draw() {
     BindInstances(visible);
-    // Water goes last: most of the sea lies under land, where the depth test then spares it the shading.
-    for (const bool water : {false, true}) {
+    // Water goes first: its shading is the dearest, and its pixels are then filled while the rest is still being
+    // sent, where at the end they would hold up the edge smoothing that waits for them.
+    for (const bool water : {true, false}) {
         Gpu::BuiltIn("mesh").Use(material, water ? kWater : kSolid);
         DrawGroups(visible, water);
     }
