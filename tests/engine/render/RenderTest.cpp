@@ -152,6 +152,25 @@ TEST_F(RenderTest, MeshesHideSpritesUnlessTheDepthTestIsOff) {
     EXPECT_THAT(PixelAt(0, 0), IsRgb(255, 0, 0));
 }
 
+TEST_F(RenderTest, WaterAndLandHideEachOtherByDepth) {
+    LookDown();
+    Model pool;
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        pool.vertices.push_back({Vec3(corner.x, 0, corner.y), kUp, Color32{40, 90, 220, 255}, Surface::Water});
+    }
+    pool.indices = {0, 1, 2, 0, 2, 3};
+    Assets::Put(Model::kKind, "pool", pool.ToBytes());
+    const auto water = [](Vec3 at, float half) { Plate(at, half)->model = "pool"; };
+    const auto isWater = [](Color32 pixel) { return pixel.b > 2 * pixel.r && pixel.b > pixel.g; };
+
+    water({}, 10);
+    Plate({0, 1, 0}, 2);
+    water({0, 2, 0}, 1);
+    EXPECT_TRUE(isWater(PixelAt(6, 0)));
+    EXPECT_THAT(PixelAt(1.5f, 0), IsRgb(102, 102, 102));
+    EXPECT_TRUE(isWater(PixelAt(0, 0)));
+}
+
 TEST_F(RenderTest, GradingGoesByWeightAndSparesTheOverlay) {
     Square("#FFFFFF");
     Square("#FFFFFF", {20, 20, 0}, "pass: Overlay");
