@@ -31,6 +31,11 @@ constexpr float kShadowReach = 48;
 /// otherwise wait for the end of the pass; and no more than one batch waits, since each keeps memory of its own.
 constexpr int kTrianglesPerHandover = 2000;
 
+/// Whether the meshes with water are drawn, in the order of the two calls: water first, as its shading is the dearest,
+/// so that its pixels are filled while the rest is still being sent, where at the end they would hold up the edge
+/// smoothing that waits for them.
+constexpr bool kWaterThenSolid[] = {true, false};
+
 /// A view that takes in more than this many times the ground in sight is drawn again, finer.
 constexpr float kCoarsest = 1.6f;
 /// A new view takes in this much more than the ground in sight, so that a drag or a pinch does not redraw it at once.
@@ -224,15 +229,13 @@ void MeshPass::DrawShadows(const Bounds& stale) {
     depthOnly.SetMatrix("_ViewProjection", shadowView);
     Gpu::BuiltIn("mesh").Use(depthOnly, kDepthOnly);
     BindInstances(groups);
-    for (const bool water : {false, true}) DrawGroups(groups, water);
+    for (const bool water : kWaterThenSolid) DrawGroups(groups, water);
     Scissor(std::nullopt);
 }
 
 void MeshPass::Draw() {
     BindInstances(visible);
-    // Water goes first: its shading is the dearest, and its pixels are then filled while the rest is still being
-    // sent, where at the end they would hold up the edge smoothing that waits for them.
-    for (const bool water : {true, false}) {
+    for (const bool water : kWaterThenSolid) {
         Gpu::BuiltIn("mesh").Use(material, water ? kWater : kSolid);
         DrawGroups(visible, water);
     }
