@@ -2,7 +2,6 @@
 
 #include "engine/core/Format.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/RenderPipeline.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Ui.h"
@@ -19,17 +18,10 @@ int FramesIn(float seconds) { return RoundToInt(seconds / App::kFrameSeconds); }
 }  // namespace
 
 void Driver::Step(int count) {
-    using Clock = std::chrono::steady_clock;
     for (int frame = 0; frame < count && !paused; ++frame) {
         const float seconds = pacer ? pacer->Wait(App::TargetFrameRate()) : App::kFrameSeconds;
         App::FrameTimes times;
         app->Frame(seconds, drawsFrames, &times);
-        if (drawsFrames) {
-            // Without a window nothing waits for the picture, so the frame waits until it is drawn.
-            const auto begin = Clock::now();
-            Global<RenderPipeline>().Finish();
-            times.drawMs += std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-        }
         lastFrame = times;
         ++frames;
         if (afterFrame) afterFrame();

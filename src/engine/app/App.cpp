@@ -120,6 +120,8 @@ void App::Frame(float seconds, bool draw, FrameTimes* times) {
     };
     const auto begin = now();
     World& world = Global<World>();
+    // A frame drawn before a scene is built, often of a loading panel, is shown while it is.
+    if (draw) Global<RenderPipeline>().ShowLast(Scenes::WillBuild());
     Time::Advance(seconds);
     Global<Input>().BeginFrame();
     Scenes::Step();

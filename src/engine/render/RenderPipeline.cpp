@@ -54,6 +54,10 @@ std::optional<Rect> LeftToSee(std::vector<Rect> covers, Vec2 screen) {
 
 }  // namespace
 
+RenderPipeline::~RenderPipeline() {
+    if (Gpu::IsOpen()) glDeleteSync(static_cast<GLsync>(presented));
+}
+
 void RenderPipeline::DrawFrame() {
     Gpu& gpu = Global<Gpu>();
     gpu.drawCalls = 0;
@@ -90,6 +94,9 @@ void RenderPipeline::DrawFrame() {
 }
 
 void RenderPipeline::Clear(const Color& background) {
+    // As late as this, so that the overlay's layer is sent and the meshes culled while the last frame's pixels are
+    // still being filled.
+    ShowLast(true);
     color.Bind(depth.get());
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -230,18 +237,24 @@ void RenderPipeline::Filter(const ScreenContext& context, const Shader& shader, 
     color.Swap(spare);
 }
 
-void RenderPipeline::Present() const {
-    Window& window = Global<Window>();
-    if (window.IsOffscreen()) return glFlush();
-    const Vec2i size = color.Size();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    Global<Gpu>().BindForReading(*color.Picture());
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    window.Present();
+void RenderPipeline::Present() {
+    if (!Global<Window>().IsOffscreen()) {
+        const Vec2i size = color.Size();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        Global<Gpu>().BindForReading(*color.Picture());
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    presented = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
-void RenderPipeline::Finish() const {
-    if (Gpu::IsOpen()) glFinish();
+void RenderPipeline::ShowLast(bool wait) {
+    auto* const last = static_cast<GLsync>(presented);
+    // Without a window nothing else would wait for the picture before the next is drawn, and frames would queue.
+    if (!last || glClientWaitSync(last, 0, wait ? GL_TIMEOUT_IGNORED : 0) == GL_TIMEOUT_EXPIRED) return;
+    glDeleteSync(last);
+    presented = nullptr;
+    if (Window& window = Global<Window>(); !window.IsOffscreen()) window.Present();
 }
 
 Bitmap RenderPipeline::Screenshot() {

@@ -13,12 +13,18 @@ class Renderer;
 /// over it all. The world is drawn only where the overlay's opaque bands leave it to be seen.
 class RenderPipeline {
 public:
-    /// Draws the game as it stands and, when there is a window, shows it.
+    RenderPipeline() = default;
+    RenderPipeline(const RenderPipeline&) = delete;
+    RenderPipeline& operator=(const RenderPipeline&) = delete;
+    ~RenderPipeline();
+
+    /// Draws the game as it stands. A frame is shown once its pixels are filled, when the next frame begins its
+    /// picture at the latest: the game's logic in between runs while they are.
     void DrawFrame();
+    /// Shows the frame last drawn if its pixels are filled, or after waiting for them.
+    void ShowLast(bool wait);
     /// Draws a frame and returns its pixels.
     Bitmap Screenshot();
-    /// Returns when the graphics processor has caught up: for timing a frame that no window shows.
-    void Finish() const;
 
     /// Of the last frame drawn.
     int DrawCalls() const { return drawCalls; }
@@ -35,7 +41,8 @@ private:
     void LayOverlay();
     /// Replaces the picture by what the shader makes of it.
     void Filter(const ScreenContext& context, const Shader& shader, const Material& material, int pass = 0);
-    void Present() const;
+    /// Hands the finished picture on, to be shown by `ShowLast`.
+    void Present();
 
     /// The screen's cells of 64 pixels that the overlay's pictures touch, kept from frame to frame.
     struct OverlayCells {
@@ -59,6 +66,8 @@ private:
     /// What the overlay leaves of the world in this frame, in screen pixels; nothing when all of it shows.
     std::optional<Rect> seen;
     int drawCalls = 0;
+    /// The fence after the frame last presented, until it is shown.
+    void* presented = nullptr;
 };
 
 }  // namespace hexfief

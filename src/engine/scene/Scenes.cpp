@@ -80,6 +80,11 @@ void Step() {
     open.insert(open.begin(), current.begin(), current.end());
 }
 
+bool WillBuild() {
+    return std::ranges::any_of(Global<Requests>().open,
+                               [](const Request& request) { return request.mode && !request.state->loaded; });
+}
+
 bool IsLoaded(std::string_view address) { return FindScene(address) != nullptr; }
 
 std::vector<Ref<GameObject>> Roots(std::string_view address) {

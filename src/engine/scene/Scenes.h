@@ -30,6 +30,8 @@ std::shared_ptr<SceneLoad> Unload(std::string address);
 void LoadNow(const std::string& address, SceneMode mode = SceneMode::Whole);
 /// For the app.
 void Step();
+/// Whether the next `Step` builds a scene, which takes a while.
+bool WillBuild();
 
 bool IsLoaded(std::string_view address);
 /// The top objects of a scene, active or not; none when it is not loaded.

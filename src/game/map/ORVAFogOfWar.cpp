@@ -85,8 +85,14 @@ float ORVAFogOfWar::RemapRange(float tiles) const {
     return (radius / boundsSize.x + radius / boundsSize.z) * 0.5f;
 }
 
+const Material& ORVAFogOfWar::ShaderValues() const {
+    PaintPending();
+    return shaderValues;
+}
+
 const Bitmap& ORVAFogOfWar::Mask() const {
     if (!maskIsStale) return mask;
+    PaintPending();
     mask = grayRt->Read();
     const Vec2i size = mask.size;
     const int stride = size.x + 1;
@@ -153,13 +159,17 @@ void ORVAFogOfWar::Repaint() {
     }
     if (sources.empty() || sources == characterStruct || !computeShader) return;
     characterStruct = std::move(sources);
+    isPaintPending = true;
+    isUnsaved = true;
+    maskIsStale = true;
+}
 
+void ORVAFogOfWar::PaintPending() const {
+    if (!std::exchange(isPaintPending, false)) return;
     Material material = shaderValues;
     material.SetBuffer("_CharacterBuffer", std::as_bytes(std::span(characterStruct)));
     material.SetFloat("_CharacterLength", float(characterStruct.size()));
     computeShader->Dispatch(material, Vec3i(grayResolution, 1) / computeShader->WorkGroupSize());
-    isUnsaved = true;
-    maskIsStale = true;
 }
 
 void ORVAFogOfWar::SaveFog() {
@@ -185,6 +195,7 @@ void ORVAFogOfWar::ResetFog() {
 void ORVAFogOfWar::Replace(const Bitmap& picture) {
     grayRt->Write(picture);
     characterStruct.clear();
+    isPaintPending = false;
     maskIsStale = true;
 }
 

@@ -35,7 +35,7 @@ public:
     void EnableFOW(bool enable) { enableFOWShaders = enable; }
 
     /// The mask and its place in the world, for a shader.
-    const Material& ShaderValues() const { return shaderValues; }
+    const Material& ShaderValues() const;
 
     bool isFOWInit = false;
     /// False while something other than the map fills the screen.
@@ -57,7 +57,10 @@ private:
 
     /// From 0 to 1 on each axis, within the mask.
     Vec3 BoundsPos(Vec3 position) const;
+    /// Takes the sight sources; the mask is painted from them when it is next drawn or read. Painting waits for the
+    /// frame still being drawn, which is done by the time the next one draws.
     void Repaint();
+    void PaintPending() const;
     void Replace(const Bitmap& picture);
     const Bitmap& Mask() const;
 
@@ -78,6 +81,7 @@ private:
     /// The sources of the last repaint; the same ones would paint the same picture.
     std::vector<CharacterStruct> characterStruct;
     bool isUnsaved = false;
+    mutable bool isPaintPending = false;
     /// The mask as last painted, read back when first asked after a change, and for each texel how many have been
     /// seen in the rectangle from the first texel to it, with a row and a column of zeros before.
     mutable Bitmap mask;

@@ -137,6 +137,21 @@ TEST_F(MapViewTest, CloudHidesTheGroundUntilAPassingSourceRevealsIt) {
     EXPECT_FALSE(isHidden(middle));
 }
 
+// The mask is painted when first drawn or read, so that the painting need not wait for the frame still being drawn.
+TEST_F(MapViewTest, TheCloudIsShadedFromWhereTheSourcesStandNow) {
+    const Vec3 far = Map().CellToWorld(Cell(17));
+    Avatar().PlaceAt(Cell(17));
+    Step(2);
+    const Material& values = ORVAFogOfWar::Inst()->ShaderValues();
+    const auto mask = std::get<std::shared_ptr<const Texture>>(*values.Find("_GrayTx"))->Read();
+    const Vec3 low(values.GetVector("_BoundsMinpos"));
+    const Vec3 high(values.GetVector("_BoundsMaxpos"));
+    const Vec3 at = (far - low) / (high - low);
+    const Vec2i texel(Vec2(at.x, at.z) * Vec2(mask.size));
+    EXPECT_GT(mask.At(texel.x, texel.y).r, 200) << "in sight";
+    EXPECT_TRUE(IsRevealed(17));
+}
+
 TEST_F(MapViewTest, ASourceFromBeforeTheMapRevealsNoMoreThanItsRange) {
     Scenes::KeepAcrossLoads(*Spawn("{name: Eye, position: [28, 0, 0], components: {ORVAFogOfWarUnit: {range: 2}}}"));
     LoadNextMap();
