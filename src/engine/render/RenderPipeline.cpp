@@ -59,6 +59,10 @@ RenderPipeline::~RenderPipeline() {
 }
 
 void RenderPipeline::DrawFrame() {
+    // The last frame's pixels may still be being filled. Where there are meshes, this one sends them meanwhile and
+    // waits after, though its overlay's layer is then filled late; elsewhere it waits first, so that the layer, which
+    // may be large and is laid last, is filled first.
+    if (!drewMeshes) ShowLast(true);
     Gpu& gpu = Global<Gpu>();
     gpu.drawCalls = 0;
     color.Resize(Global<Window>().Size());
@@ -85,6 +89,8 @@ void RenderPipeline::DrawFrame() {
         LayOverlay();
         RunPasses(RenderPassEvent::AfterOverlay, context);
     } else {
+        drewMeshes = false;
+        ShowLast(true);
         Clear(kInk);
         LayOverlay();
     }
@@ -94,9 +100,6 @@ void RenderPipeline::DrawFrame() {
 }
 
 void RenderPipeline::Clear(const Color& background) {
-    // As late as this, so that the overlay's layer is sent and the meshes culled while the last frame's pixels are
-    // still being filled.
-    ShowLast(true);
     color.Bind(depth.get());
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -119,6 +122,8 @@ void RenderPipeline::DrawWorld(const ScreenContext& context) {
     PreparePasses(context);
     Clear(camera.backgroundColor);
     if (hasMeshes) meshes.Draw();
+    drewMeshes = hasMeshes;
+    ShowLast(true);
 
     std::vector<Renderer*> renderers = Global<RenderScene>().InView(camera, sight);
     const auto above = std::ranges::stable_partition(renderers, std::logical_not(), &Renderer::aboveScreenPasses);

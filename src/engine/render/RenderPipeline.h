@@ -68,6 +68,7 @@ private:
     int drawCalls = 0;
     /// The fence after the frame last presented, until it is shown.
     void* presented = nullptr;
+    bool drewMeshes = false;
 };
 
 }  // namespace hexfief
