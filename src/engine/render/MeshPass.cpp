@@ -93,7 +93,6 @@ MeshPass::~MeshPass() {
     if (!Gpu::IsOpen()) return;
     for (const Mesh& mesh : meshes) glDeleteBuffers(2, mesh.buffers);
     glDeleteBuffers(1, &instanceBuffer);
-    glDeleteSync(static_cast<GLsync>(handedOn));
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteFramebuffers(1, &shadowFramebuffer);
 }
@@ -264,10 +263,8 @@ void MeshPass::BindInstances(const Groups& groups) {
 }
 
 void MeshPass::HandOver() {
-    auto* const last = static_cast<GLsync>(handedOn);
-    if (unsent < kTrianglesPerHandover || (last && glClientWaitSync(last, 0, 0) == GL_TIMEOUT_EXPIRED)) return;
-    glDeleteSync(last);
-    handedOn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (unsent < kTrianglesPerHandover || (handedOn.IsSet() && !handedOn.IsPassed())) return;
+    handedOn.Set();
     glFlush();
     unsent = 0;
 }

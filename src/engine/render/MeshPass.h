@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Fence.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 
@@ -75,8 +76,8 @@ private:
     Groups visible;
     Material material;
     int unsent = 0;
-    /// The fence (a GLsync) set after the triangles last handed on.
-    void* handedOn = nullptr;
+    /// Set after the triangles last handed on.
+    Fence handedOn;
 
     std::shared_ptr<Texture> shadowMap;
     std::vector<Caster> shadowCasters;

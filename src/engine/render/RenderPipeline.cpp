@@ -54,10 +54,6 @@ std::optional<Rect> LeftToSee(std::vector<Rect> covers, Vec2 screen) {
 
 }  // namespace
 
-RenderPipeline::~RenderPipeline() {
-    if (Gpu::IsOpen()) glDeleteSync(static_cast<GLsync>(presented));
-}
-
 void RenderPipeline::DrawFrame() {
     // The last frame's pixels may still be being filled. Where there are meshes, this one sends them meanwhile and
     // waits after, though its overlay's layer is then filled late; elsewhere it waits first, so that the layer, which
@@ -249,16 +245,14 @@ void RenderPipeline::Present() {
         Global<Gpu>().BindForReading(*color.Picture());
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    presented = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    presented.Set();
     glFlush();
 }
 
 void RenderPipeline::ShowLast(bool wait) {
-    auto* const last = static_cast<GLsync>(presented);
     // Without a window nothing else would wait for the picture before the next is drawn, and frames would queue.
-    if (!last || glClientWaitSync(last, 0, wait ? GL_TIMEOUT_IGNORED : 0) == GL_TIMEOUT_EXPIRED) return;
-    glDeleteSync(last);
-    presented = nullptr;
+    if (!presented.IsPassed(wait)) return;
+    presented.Clear();
     if (Window& window = Global<Window>(); !window.IsOffscreen()) window.Present();
 }
 

@@ -13,11 +13,6 @@ class Renderer;
 /// over it all. The world is drawn only where the overlay's opaque bands leave it to be seen.
 class RenderPipeline {
 public:
-    RenderPipeline() = default;
-    RenderPipeline(const RenderPipeline&) = delete;
-    RenderPipeline& operator=(const RenderPipeline&) = delete;
-    ~RenderPipeline();
-
     /// Draws the game as it stands. A frame is shown once its pixels are filled, when the next frame begins its
     /// picture at the latest: the game's logic in between runs while they are.
     void DrawFrame();
@@ -66,8 +61,8 @@ private:
     /// What the overlay leaves of the world in this frame, in screen pixels; nothing when all of it shows.
     std::optional<Rect> seen;
     int drawCalls = 0;
-    /// The fence after the frame last presented, until it is shown.
-    void* presented = nullptr;
+    /// Set after the frame last presented, until it is shown.
+    Fence presented;
     bool drewMeshes = false;
 };
 
