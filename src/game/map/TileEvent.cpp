@@ -12,8 +12,22 @@ HEXFIEF_COMPONENT(TileEvent);
 HEXFIEF_COMPONENT(TileInfoButton);
 
 void TileEvent::Init() {
+    LookUp();
+    EventManager::AddEventListener(this, &TileEvent::OnGameEvent);
+}
+
+void TileEvent::LookUp() {
     property = Get<TileProperty>();
     goHighlight = Object().Find("Indicator_TileSelected01");
+}
+
+void TileEvent::OnEnable() {
+    LookUp();
+    Run(ListenOnceTheBusExists());
+}
+
+Sequence TileEvent::ListenOnceTheBusExists() {
+    co_await Until([] { return EventManager::Exists(); });
     EventManager::AddEventListener(this, &TileEvent::OnGameEvent);
 }
 

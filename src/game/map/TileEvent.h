@@ -13,8 +13,11 @@ public:
     void SetHighlight(Ref<TileObject> tile);
 
 private:
-    void OnEnable() override { Init(); }
+    void OnEnable() override;
     void OnDisable() override;
+    void LookUp();
+    /// A tile may be enabled before the bus is made, as when a map is placed during start-up.
+    Sequence ListenOnceTheBusExists();
     void OnGameEvent(GameEvent event, const Values& values);
 
     Ref<TileProperty> property;

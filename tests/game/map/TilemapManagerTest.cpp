@@ -1,3 +1,4 @@
+#include "game/framework/EventManager.h"
 #include "game/framework/ORVAExtension.h"
 #include "game/map/TileEvent.h"
 #include "game/map/TileTest.h"
@@ -159,6 +160,17 @@ TEST_F(Tilemap, TemplatesCanBeLoadedAhead) {
     Step(2);
     EXPECT_THAT(loader->tilemapPrefabs, testing::ElementsAre(testing::Key("Stage1")));
     EXPECT_TRUE(TakeError("Atlantis load failed"));
+}
+
+using TileEventTest = AppTest;
+
+TEST_F(TileEventTest, ATileEnabledBeforeTheBusListensOnceTheBusIsThere) {
+    const auto tile = Spawn("{name: Tile, components: {TileEvent: }, children: [{name: Indicator_TileSelected01}]}");
+    Step(2);
+    Instantiate(LoadTemplate("Manager/EventManager"));
+    Step();
+    EventManager::RequestEvent(GameEvent::MAP_OnNoTileClick);
+    EXPECT_FALSE(tile->Find("Indicator_TileSelected01")->ActiveSelf());
 }
 
 }  // namespace
