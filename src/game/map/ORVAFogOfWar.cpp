@@ -21,7 +21,8 @@ constexpr int kFramesBetweenSaves = 100;
 constexpr float kClearFraction = 0.8f;
 constexpr float kRevealedAbove = 0.8f;
 
-/// The explored channel, row by row, as pairs of a value and how often it repeats.
+/// The explored channel, row by row, as pairs of a value and how often it repeats. A mask is mostly long runs of
+/// seen and unseen ground, so the save holds a few hundred pairs where the whole picture would be every texel.
 using Runs = std::vector<std::pair<std::uint8_t, size_t>>;
 
 Runs ToRuns(const Bitmap& mask) {
@@ -133,7 +134,9 @@ int ORVAFogOfWar::CheckFog(Vec3 position) const {
     const Vec3 at = BoundsPos(position);
     if (!Rect{Vec2(0), Vec2(1)}.Contains({at.x, at.z})) return kFogged;
     const Vec2i texel(Vec2(at.x, at.z) * Vec2(grayResolution));
-    return Mask().At(texel.x, texel.y).g > kRevealedAbove * 255 ? kRevealed : kFogged;
+    const Color32 seen = Mask().At(texel.x, texel.y);
+    if (seen.g > kRevealedAbove * 255) return kRevealed;
+    return seen.r > kRevealedAbove * 255 ? kGrayzone : kFogged;
 }
 
 void ORVAFogOfWar::OnUpdate() {
@@ -155,7 +158,7 @@ void ORVAFogOfWar::Repaint() {
     std::vector<CharacterStruct> sources;
     for (const ORVAFogOfWarUnit* unit : Roster<ORVAFogOfWarUnit>::All()) {
         const Vec3 position = unit->Object().Position();
-        sources.push_back({position, BoundsPos(position), RemapRange(unit->GetRange())});
+        sources.push_back({position, BoundsPos(position), RemapRange(unit->RangeInTiles())});
     }
     if (sources.empty() || sources == characterStruct || !computeShader) return;
     characterStruct = std::move(sources);

@@ -15,12 +15,14 @@ class ORVAFogOfWar final : public MonoSingleton<ORVAFogOfWar> {
 public:
     static constexpr int kRevealed = 0;
     static constexpr int kFogged = 1;
+    /// Unseen, but within the second kind of area that the painting may mark in red.
+    static constexpr int kGrayzone = 2;
 
     static void Describe(Schema<ORVAFogOfWar>& schema);
 
     /// Lays the mask over the renderers of a stage's map, once, and loads what was explored of that stage.
     void InitializeFOW(const GameObject& map);
-    /// `kRevealed` or `kFogged`; all that lies outside the mask is fogged.
+    /// `kRevealed`, `kGrayzone` or `kFogged`; all that lies outside the mask is fogged.
     int CheckFog(Vec3 position) const;
     /// Whether no ground within `area` (x and z in the world) has ever been seen, nor the mask's texels just around
     /// it, which the cloud's shading blends in: then the cloud lies opaque over all of it.
@@ -83,7 +85,9 @@ private:
     bool isUnsaved = false;
     mutable bool isPaintPending = false;
     /// The mask as last painted, read back when first asked after a change, and for each texel how many have been
-    /// seen in the rectangle from the first texel to it, with a row and a column of zeros before.
+    /// seen in the rectangle from the first texel to it, with a row and a column of zeros before. One read-back of
+    /// the whole mask per change serves every query until the next, where a read of one texel per query would wait
+    /// for the graphics processor each time.
     mutable Bitmap mask;
     mutable std::vector<int> seenUpTo;
     mutable bool maskIsStale = true;

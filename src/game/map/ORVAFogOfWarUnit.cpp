@@ -1,6 +1,7 @@
 #include "game/map/ORVAFogOfWarUnit.h"
 
 #include "engine/core/Roster.h"
+#include "game/map/ORVAFogOfWar.h"
 
 namespace hexfief {
 
@@ -13,17 +14,25 @@ void ORVAFogOfWarUnit::OnEnable() { Roster<ORVAFogOfWarUnit>::Add(this); }
 
 void ORVAFogOfWarUnit::OnDisable() { Roster<ORVAFogOfWarUnit>::Remove(this); }
 
+float ORVAFogOfWarUnit::GetRange() const {
+    const bool isMapped = ORVAFogOfWar::Exists() && ORVAFogOfWar::Inst()->isFOWInit;
+    return isMapped && IsActiveAndEnabled() ? ORVAFogOfWar::Inst()->RemapRange(range) : 0;
+}
+
 void ORVAFogOfWarUnit::SetRange(float tiles) {
+    if (!IsActiveAndEnabled()) return;
     KillTweens(*this);
     range = tiles;
 }
 
 void ORVAFogOfWarUnit::SetVisible(int tiles, float duration) {
+    if (!IsActiveAndEnabled()) return;
     KillTweens(*this);
     TweenField(*this, &ORVAFogOfWarUnit::range, float(tiles), duration);
 }
 
 void ORVAFogOfWarUnit::TweenRange(float tiles, float duration, float waitFor) {
+    if (!IsActiveAndEnabled()) return;
     KillTweens(*this);
     TweenSequence(*this)
         .Append(TweenField(*this, &ORVAFogOfWarUnit::range, tiles, duration))

@@ -5,14 +5,16 @@
 
 namespace hexfief {
 
-/// Clears the fog around its object while it is enabled. Ranges are in tiles.
+/// Clears the fog around its object while it is enabled, when it counts as a sight source. Ranges are set in tiles.
 class ORVAFogOfWarUnit final : public Component {
 public:
     static void Describe(Schema<ORVAFogOfWarUnit>& schema);
 
-    /// 0 while disabled.
-    float GetRange() const { return IsActiveAndEnabled() ? range : 0; }
-    /// Each of these ends a change that is under way.
+    /// The sight as a fraction of the map's size; 0 while disabled, and before the fog lies over a map.
+    float GetRange() const;
+    /// The sight in tiles; 0 while disabled.
+    float RangeInTiles() const { return IsActiveAndEnabled() ? range : 0; }
+    /// Each of these ends a change that is under way, and does nothing while the source is disabled.
     void SetRange(float tiles);
     void SetVisible(int tiles, float duration);
     void SetInvisible(float duration) { SetVisible(0, duration); }
@@ -23,6 +25,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Kept in tiles, and turned into a fraction of the map whenever the fog is painted, so that a source set before
+    /// the fog knows its map, or kept across a stage change, still reaches as far.
     float range = 4;
 };
 

@@ -166,6 +166,20 @@ TEST_F(MapViewTest, ASourceFromBeforeTheMapRevealsNoMoreThanItsRange) {
     EXPECT_TRUE(IsRevealed(0));
 }
 
+TEST_F(MapViewTest, ASourceTellsItsSightAsAShareOfTheMapAndIsLeftAloneWhileDisabled) {
+    const auto eye =
+        Spawn("{name: Eye, position: [28, 0, 0], components: {ORVAFogOfWarUnit: {range: 2}}}")->Get<ORVAFogOfWarUnit>();
+    EXPECT_EQ(eye->GetRange(), ORVAFogOfWar::Inst()->RemapRange(2));
+    eye->SetEnabled(false);
+    EXPECT_EQ(eye->GetRange(), 0);
+    eye->SetRange(5);
+    eye->SetVisible(6, 0.1f);
+    eye->TweenRange(7, 0.1f, 0.1f);
+    Wait(0.5f);
+    eye->SetEnabled(true);
+    EXPECT_EQ(eye->RangeInTiles(), 2);
+}
+
 TEST_F(MapViewTest, OnlyAShortStillTouchIsATapAndTheWheelZooms) {
     int taps = 0;
     const auto pan = Scenes::FindFirst<PanAndZoom>();

@@ -180,7 +180,7 @@ TEST_F(QuestResultsTest, NightfallAlsoChangesTheLightAndTheSight) {
     Apply({DayNightChange, "night"});
     EXPECT_EQ(GamePlayManager::Inst()->dayTime, DayTimeType::Night);
     EXPECT_GT(MapLightManager::Inst()->WindowLight(), byDay);
-    EXPECT_EQ(Avatar().Get<ORVAFogOfWarUnit>()->GetRange(), TheLord().NightSight());
+    EXPECT_EQ(Avatar().Get<ORVAFogOfWarUnit>()->RangeInTiles(), TheLord().NightSight());
     Wait(3.1f);
     const Material& castle = Map().GetMainCastle()->Object().FindDeep("Finished")->Get<Renderer>()->material;
     EXPECT_EQ(castle.GetFloat("_2ndMaskedEmissionIntensity"), MapLightManager::Inst()->WindowLight());

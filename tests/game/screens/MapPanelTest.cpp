@@ -138,7 +138,7 @@ TEST_F(MapPanelTest, TheFingerLiftsTheFogForAMomentAndGoesWithItsTarget) {
     GameObject& ground = Map().GetTerrainTile(kMeadow)->Object();
     Announce(UI_ShowFinger, {&ground, true});
     Wait(0.8f);
-    EXPECT_EQ(ground.Get<ORVAFogOfWarUnit>()->GetRange(), 2);
+    EXPECT_EQ(ground.Get<ORVAFogOfWarUnit>()->RangeInTiles(), 2);
     const Vec2 target(Camera::Main()->WorldToScreenPoint(ground.Position()));
     EXPECT_LT(glm::distance(Vec2(Driver::Find("Finger")->Position()), target), 100 * Canvas::ScaleFactor());
     Wait(1.9f);
