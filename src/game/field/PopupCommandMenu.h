@@ -22,6 +22,9 @@ public:
     void OnClose() override;
     void OnGameEvent(GameEvent gameEvent, const Values& values) override;
 
+    /// For a tutorial step: as a tap on the enemy squad in [the squad].
+    void FTUE_OnClickEnemySquad(const Values& values) { OnGameEvent(GameEvent::FIELD_OnClick_EnemySquad, values); }
+
     StepState Step() const { return stepState; }
     /// Whether the ring has sprung out, and takes orders.
     bool IsArrangeDone() const { return isArrangeDone; }

@@ -46,6 +46,16 @@ TEST_F(FieldPanelsTest, AnOrderIsPickedStepByStepWhileTheGameStandsStill) {
     EXPECT_EQ(CellOf(Own()), Entry());
 }
 
+TEST_F(FieldPanelsTest, ATutorialStepPicksAnEnemyAsATapWould) {
+    OpenOrders(driver, Own());
+    Menu()->FTUE_OnClickEnemySquad({MainGarrison()});
+    EXPECT_EQ(Menu()->Step(), RingSelection);
+    driver.TapUi("Ring/Move");
+    Menu()->FTUE_OnClickEnemySquad({MainGarrison()});
+    EXPECT_EQ(Menu()->Step(), Move_AfterSelection);
+    EXPECT_EQ(Own()->movement->moveType, Squad::MoveType::Follow);
+}
+
 TEST_F(FieldPanelsTest, ATiredSquadCanOnlyStay) {
     Own()->info->stamina = 0;
     Own()->movement->Follow({});
