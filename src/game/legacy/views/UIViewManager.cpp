@@ -40,7 +40,12 @@ void UIViewManager::OnStart() {
 void UIViewManager::OnDestroy() {
     // While the manager can still be found: a child that exits reports to it.
     CleanUpUIViews(true, true);
+    uiViews.clear();
+    for (UIViewConfig& config : uiViewConfigs) config.Release();
     if (IsRegistered()) Global<UIViewBase::StaticEvents>() = {};
+    for (auto* signal : {&OnBeforeStartUpUIView, &OnAfterStartUpUIView, &OnBeforeCleanUpUIView}) signal->Clear();
+    OnOutMostShouldExit.Clear();
+    OnOutMostBeenEntered.Clear();
     PersistMonoSingleton::OnDestroy();
 }
 
