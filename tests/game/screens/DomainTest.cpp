@@ -4,6 +4,7 @@
 #include "game/framework/ORVAExtension.h"
 #include "game/map/MapPlayManager.h"
 #include "game/quest/QuestManager.h"
+#include "game/screens/deck/ItemSpellCard.h"
 #include "game/screens/domain/Draws.h"
 #include "game/screens/domain/GachaEffectManager.h"
 #include "game/tables/TD.h"
@@ -333,13 +334,36 @@ TEST_F(DomainTest, EachDismissedUnitRollsItsRefundOutOfNinetyNine) {
 
 TEST_F(DomainTest, ScrappingKeepsThePlaceInTheDeck) {
     Info().Spellcards = {{"spell_001", 2}, {"spell_002", 1}};
-    Tap({"Hud/Deck", "Content/Card#1", "Scrap"});
+    const auto large = [] { return Driver::Find("CardInfo/Card")->Get<ItemSpellCard>(); };
+    Tap({"Hud/Deck"});
+    EXPECT_EQ(large()->Index(), 0);
+    Tap({"Content/Card#1"});
+    EXPECT_EQ(large()->Index(), 1) << "the second copy";
+    Tap({"Scrap"});
     EXPECT_EQ(Driver::TextOf("CardName"), TD::LanguageString("spell_002_name"));
     Tap({"Scrap"});
     EXPECT_THAT(Info().Spellcards, ElementsAre(Pair("spell_001", 1)));
     Tap({"Scrap"});
     EXPECT_TRUE(Driver::Find("NoCard"));
     EXPECT_TRUE(IsSaved());
+}
+
+TEST_F(DomainTest, ADrawAsksWithEachPriceOnALineAndTheQuestionLast) {
+    const auto gold = [](int amount) { return Format(TD::PopupText("GoldMinus")->popupTextEng, amount); };
+    const auto wood = [](int amount) { return Format(TD::PopupText("WoodMinus")->popupTextEng, amount); };
+    Info().FreeCommonGachaCount = 0;
+    SetResource(ResourceType::Gold, 1000);
+    SetResource(ResourceType::Wood, 1000);
+    Tap({"Hud/Domain"});
+    for (const auto& [goldUse, woodUse, question] : {std::tuple(0, 0, std::string("\nAre you okay?")),
+                                                     {300, 0, gold(300) + "\nAre you okay?"},
+                                                     {300, 20, gold(300) + "\n" + wood(20) + "\nAre you okay?"}}) {
+        CommonRow().goldUse = goldUse;
+        CommonRow().woodUse = woodUse;
+        Tap({"DrawCommon"});
+        EXPECT_EQ(Driver::TextOf("PopupCommon/Content"), question);
+        Tap({"Cancel"});
+    }
 }
 
 TEST_F(DomainTest, LossesAndInformationCardsShowWhatTheyAreGiven) {

@@ -51,8 +51,8 @@ void SpellCardInfo::Describe(Schema<SpellCardInfo>& schema) {
     schema.Field("txtSpellCardDesc", &SpellCardInfo::txtSpellCardDesc).Required();
 }
 
-void SpellCardInfo::Show(const SpellcardDataRow& data) {
-    selectedSpellCard->SetData(data, 0, -1);
+void SpellCardInfo::Show(const SpellcardDataRow& data, int copy) {
+    selectedSpellCard->SetData(data, copy, -1);
     txtSpellCardName->SetText(TD::LanguageString(data.id, LanguageSuffixType::Name));
     txtSpellCardDesc->SetText(TD::LanguageString(data.id, LanguageSuffixType::Desc));
 }

@@ -16,6 +16,8 @@ public:
     /// `copy` counts among the copies of that card, and `position` in the whole list.
     void SetData(const SpellcardDataRow& data, int copy, int position);
     void OnClick();
+    int Index() const { return index; }
+    int Order() const { return order; }
 
 private:
     void OnEnable() override;
@@ -37,7 +39,8 @@ class SpellCardInfo final : public Component {
 public:
     static void Describe(Schema<SpellCardInfo>& schema);
 
-    void Show(const SpellcardDataRow& data);
+    /// `copy` counts among the player's copies of that card.
+    void Show(const SpellcardDataRow& data, int copy = 0);
 
 private:
     Ref<ItemSpellCard> selectedSpellCard;

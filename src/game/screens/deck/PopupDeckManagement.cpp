@@ -25,22 +25,23 @@ public:
     void OnOpen(const Values& values) override {
         NPanel::OnOpen(values);
         SetList();
+        Run(SelectFirst());
     }
 
     void OnGameEvent(GameEvent gameEvent, const Values& values) override {
         if (gameEvent != GameEvent::ItemSpellCardClicked) return;
+        selectedSpellCardIndex = values[1].As<int>();
         selectedOrder = values[2].As<int>();
         SetInfo(values[0].As<std::string>());
     }
 
 private:
-    /// Selects the card that now stands where the selected one stood, or else the last.
     void SetList() {
         const PlayInfo& info = *PlayInfo::Inst();
         txtOwnSpellCardCount->SetText(
             Format("Own SpellCards: ({0}/{1})", TotalCount(info.Spellcards), info.PlayerLord->SpellCardStock()));
         scrollSpellCards->Content()->DestroyChildren();
-        std::vector<Ref<ItemSpellCard>> cards;
+        cards.clear();
         for (const auto& [id, copies] : info.Spellcards) {
             for (int copy = 0; copy < copies; ++copy) {
                 const auto card = Instantiate<ItemSpellCard>(goItemSpellCard, scrollSpellCards->Content());
@@ -48,22 +49,37 @@ private:
                 cards.push_back(card);
             }
         }
-        if (cards.empty()) return SetInfo({});
-        cards[std::min(size_t(selectedOrder), cards.size() - 1)]->OnClick();
+        if (cards.empty()) SetInfo({});
+    }
+
+    // Both wait a frame, for the cards of the list before to be gone.
+    Sequence SelectFirst() {
+        co_await NextFrame();
+        if (!cards.empty()) cards.front()->OnClick();
+    }
+
+    /// Selects the card that now stands where the scrapped one stood, or else the last.
+    Sequence SelectPrevOrder(int prevOrder) {
+        co_await NextFrame();
+        if (cards.empty()) co_return SetInfo({});
+        cards[std::min(size_t(prevOrder), cards.size() - 1)]->OnClick();
     }
 
     void SetInfo(const std::string& id) {
         selectedSpellCardId = id;
         spellCardInfo->Object().SetActive(!id.empty());
         goNoSpellCard->SetActive(id.empty());
-        if (!id.empty()) spellCardInfo->Show(*TD::SpellCard(id));
+        if (!id.empty()) spellCardInfo->Show(*TD::SpellCard(id), selectedSpellCardIndex);
     }
 
     void OnClickScrap() {
         if (selectedSpellCardId.empty()) return;
+        const bool isListed =
+            std::ranges::any_of(cards, [this](const auto& card) { return card->Order() == selectedOrder; });
         PlayInfo::Inst()->RemoveSpellcard(selectedSpellCardId);
         PlayInfo::Inst()->SetDirty();
         SetList();
+        Run(SelectPrevOrder(isListed ? selectedOrder : 0));
     }
 
     Prefab goItemSpellCard;
@@ -71,7 +87,9 @@ private:
     Ref<GameObject> goNoSpellCard;
     Ref<Label> txtOwnSpellCardCount;
     Ref<ScrollList> scrollSpellCards;
+    std::vector<Ref<ItemSpellCard>> cards;
     std::string selectedSpellCardId;
+    int selectedSpellCardIndex = 0;
     int selectedOrder = 0;
 };
 HEXFIEF_COMPONENT(PopupDeckManagement);

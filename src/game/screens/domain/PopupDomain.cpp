@@ -91,18 +91,19 @@ private:
         if (!row) return NDebug::LogErrorFormat("[PopupDomain] There is no {0} draw at this lord level", grade);
         if (PlayInfo::Inst()->GetFreeGachaCount(grade) > 0) return StartGacha(*row, true);
 
-        std::string question;
+        // One price a line, so that two prices never run together, and the question on a line of its own.
+        std::vector<std::string> prices;
         for (const auto& [resource, amount] : Draws::Prices(*row)) {
             if (amount <= 0) continue;
-            question += Format(TD::PopupText(EnumName(resource) + "Minus")->popupTextEng, amount) + "\n";
+            prices.push_back(Format(TD::PopupText(EnumName(resource) + "Minus")->popupTextEng, amount));
             if (PlayInfo::Inst()->GetResource(resource) >= amount) continue;
             Dialogs::Alert(Format("No free gacha available and not enough {0}", resource));
             return;
         }
         const Action draw = WhileAlive(this, [this, row] { StartGacha(*row, false); });
         if (!askUseResource) return draw();
-        const auto dialog =
-            UIManager::Open<PopupCommon>({"Alert", question + "Are you okay?", "Cancel", nullptr, "Go!", draw});
+        const auto dialog = UIManager::Open<PopupCommon>(
+            {"Alert", Join(prices, "\n") + "\nAre you okay?", "Cancel", nullptr, "Go!", draw});
         if (dialog) dialog->Swap2ButtonsColor();
     }
 
