@@ -49,6 +49,10 @@ std::optional<std::string> IdOf(const std::string& id) {
     return TD::LanguageString(id, LanguageSuffixType::Name);
 }
 
+/// A card that the player may hold though no row names it any more, as one kept in an older save: it is lost all
+/// the same, under its name if it has one.
+std::optional<std::string> HeldCard(const std::string& id) { return TD::LanguageString(id, LanguageSuffixType::Name); }
+
 std::optional<std::string> BuildingName(const std::string& id) {
     return VrbDataUtil::Name(LocalDb::GetData<BuildingDataRow>(id));
 }
@@ -263,7 +267,7 @@ const std::map<QuestResultType, Rule> kRules = {
     {GetSpellCardRandom, Card()},
     {GetSpellCardRandomTier, Card()},
     {LostSpellCard,
-     {IdOf<SpellcardDataRow>, [](const Terms& terms) { Info().Spellcards.erase(terms.id); }, Says("SpellCardDisappear"),
+     {HeldCard, [](const Terms& terms) { Info().Spellcards.erase(terms.id); }, Says("SpellCardDisappear"),
       [](const QuestResult& result) { return Info().Spellcards.contains(result.figure); }}},
     {GetPassive, Skill()},
     {GetPassiveRandom, Skill()},
@@ -339,7 +343,8 @@ bool IsAvailable(const QuestResult& result) {
 
 std::string Describe(const QuestResult& result) {
     const Rule* rule = RuleOf(result);
-    if (!rule || !rule->describe) return {};
+    // A result without a figure tells of nothing, and is no fault of the row.
+    if (!rule || !rule->describe || result.figure.empty()) return {};
     const auto terms = ReadTerms(*rule, result);
     return terms ? rule->describe(*terms) : std::string();
 }

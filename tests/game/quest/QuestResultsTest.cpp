@@ -93,6 +93,10 @@ TEST_F(QuestResultsTest, GiftsAndDemands) {
     EXPECT_FALSE(IsAvailable({GetSpellCardRandom}));
     Apply({LostSpellCard, "spell_002"});
     EXPECT_TRUE(Info().Spellcards.empty());
+    Info().Spellcards["spell_gone"] = 2;
+    ASSERT_TRUE(IsAvailable({LostSpellCard, "spell_gone"}));
+    Apply({LostSpellCard, "spell_gone"});
+    EXPECT_TRUE(Info().Spellcards.empty()) << "a card that no row names any more goes too";
 
     for (const QuestResultType type : EnumValues<QuestResultType>()) {
         if (type == MonsterInvade || Contains(EnumName(type), "Dispear") || type == LostSpellCard) continue;
@@ -136,6 +140,9 @@ TEST_F(QuestResultsTest, UnsoundFiguresGrantAndShowNothing) {
         Apply(result);
         EXPECT_EQ(Describe(result), "");
         EXPECT_TRUE(TakeError("cannot read")) << EnumName(result.type);
+    }
+    for (const QuestResultType type : {GoldPlus, GetSwordManTier1, GetUnit, GetHero, AppearNeutGold}) {
+        EXPECT_EQ(Describe({type, ""}), "") << EnumName(type);
     }
     const QuestResult emptyDraw{GetRandomUnitTier, GetRandomRewardValueFromType(GetRandomUnitTier, "99")};
     Apply(emptyDraw);
