@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
 #include "game/framework/AnalyticsManager.h"
+#include "game/framework/NDebug.h"
 #include "game/framework/ORVAExtension.h"
 #include "game/screens/tutorial/FTUEButton.h"
 #include "game/tables/TD.h"
@@ -112,7 +113,7 @@ Sequence PopupFTUE::FTUEProcess() {
 
 void PopupFTUE::ShowDialog() {
     const auto* line = LocalDb::GetData<FTUETextRow>(ftueData->dialogId);
-    if (!line) return;
+    if (!line) return NDebug::LogWarningFormat("[PopupFTUE] There is no tutorial line '{0}'", ftueData->dialogId);
     goDialog->SetActive(true);
     imgNpc->Object().SetActive(!line->questStartNpcImage.empty());
     ORVAExtension::LoadImageAsync(imgNpc, line->questStartNpcImage);

@@ -97,6 +97,16 @@ TEST_F(TutorialStepTest, AMissingWidgetEndsTheGroupUnrecorded) {
     EXPECT_FALSE(IsSeen());
 }
 
+TEST_F(TutorialStepTest, AStepWhoseLineHasNoRowIsShownWithoutOne) {
+    AddStep(0, "PopupCommon/Button1").dialogId = "no such line";
+    Ask();
+    Show();
+    EXPECT_TRUE(Logged("no tutorial line 'no such line'"));
+    EXPECT_FALSE(Driver::Find("PopupFTUE/Dialog"));
+    EXPECT_EQ(FollowTutorial(driver), 1);
+    EXPECT_TRUE(IsSeen());
+}
+
 using TutorialOnMapTest = MapTest;
 
 TEST_F(TutorialOnMapTest, AWorldStepWaitsForItsBadgeAndClicksIt) {
