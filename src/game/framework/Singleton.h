@@ -25,6 +25,8 @@ protected:
             inst = this;
         }
     }
+    /// Only the registered one unregisters: the duplicate that removes itself must not leave the scene's manager
+    /// unreachable.
     void OnDestroy() override {
         if (IsRegistered()) Global<Registration>().inst = nullptr;
     }
