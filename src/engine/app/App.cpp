@@ -69,7 +69,8 @@ App::App(const AppOptions& given) {
     AppOptions& options = Global<AppOptions>() = given;
     Assets::SetRoot(options.contentDir.empty() ? ProgramFolder().parent_path() / "share/hexfief" : options.contentDir);
     if (options.dataDir.empty()) options.dataDir = Device::UserDataFolder(Assets::Setting("dataFolder"));
-    Global<Storage>().Open(options.dataDir, Assets::Setting("savePassword").get<std::string>());
+    Global<Storage>().Open(options.dataDir, Assets::Setting("savePassword").get<std::string>(),
+                           options.disk ? *options.disk : Disk::Real());
     Global<TextureBudget>().compressed = Assets::Setting("compressedTextures").get<std::vector<std::string>>();
     ConfigureWindow(options);
     if (!options.headless) Global<AudioDevice>().Open();

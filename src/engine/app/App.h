@@ -9,6 +9,8 @@
 
 namespace hexfief {
 
+class Disk;
+
 struct AppOptions {
     /// Empty: the user's data folder.
     FilePath dataDir;
@@ -23,6 +25,8 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     /// Stands in for the device's language ("en", "ko").
     std::string language;
+    /// Stands in for the device's file system, for a test that breaks it; it must outlive the app.
+    Disk* disk = nullptr;
 };
 
 /// One run of the engine. Destroying it quits: the last hooks run, the save is written, and every `Global` is reset.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -27,6 +28,16 @@ public:
     int Descriptor() const { return descriptor; }
     int Release() { return std::exchange(descriptor, -1); }
 
+    /// A pipe or a device in a file's place would block, or never end.
+    void RequireRegular() const {
+        struct stat status{};
+        Check(fstat(descriptor, &status), "inspect");
+        if (!S_ISREG(status.st_mode)) {
+            throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                    fmt::format("{} is not a regular file", path.string()));
+        }
+    }
+
     /// Turns a system call's failure into an exception, and passes its count on otherwise.
     size_t Check(ssize_t result, std::string_view verb) const {
         if (result >= 0) return static_cast<size_t>(result);
@@ -48,7 +59,9 @@ Disk& Disk::Real() {
 
 std::optional<std::string> Disk::Read(const Path& file) {
     if (!std::filesystem::exists(file)) return std::nullopt;
-    const OpenFile source(file, O_RDONLY);
+    // Without blocking, opening a pipe returns at once.
+    const OpenFile source(file, O_RDONLY | O_NONBLOCK);
+    source.RequireRegular();
     std::string bytes;
     std::array<char, 16384> chunk;
     while (const size_t count = source.Check(read(source.Descriptor(), chunk.data(), chunk.size()), "read")) {
@@ -58,7 +71,8 @@ std::optional<std::string> Disk::Read(const Path& file) {
 }
 
 void Disk::Write(const Path& file, std::string_view bytes) {
-    const OpenFile target(file, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile target(file, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
+    target.RequireRegular();
     while (!bytes.empty()) {
         bytes.remove_prefix(target.Check(write(target.Descriptor(), bytes.data(), bytes.size()), "write"));
     }

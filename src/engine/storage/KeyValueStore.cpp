@@ -14,7 +14,7 @@ const Json* KeyValueStore::Find(const std::string& key) const {
 void KeyValueStore::Set(const std::string& key, Json value) {
     if (const Json* old = Find(key); old && *old == value) return;
     values[key] = std::move(value);
-    changed = true;
+    changed = edited = true;
 }
 
 void KeyValueStore::Commit() {
@@ -31,11 +31,12 @@ void KeyValueStore::Flush() {
         Write();
         changed = false;
         commitsUntilRetry = 0;
+        if (Failing()) Log::Info("[Storage] Saved again");
         lastFailure.clear();
     } catch (const std::exception& failure) {
-        if (lastFailure != failure.what())
-            Log::Error(fmt::format("[Storage] Not saved, trying again later: {}", failure.what()));
-        lastFailure = failure.what();
+        const std::string reason = *failure.what() ? failure.what() : "unknown failure";
+        if (lastFailure != reason) Log::Error(fmt::format("[Storage] Not saved, trying again later: {}", reason));
+        lastFailure = reason;
         commitsUntilRetry = kCommitsBetweenRetries;
     }
 }

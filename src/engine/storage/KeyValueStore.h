@@ -22,13 +22,18 @@ public:
     void Commit();
     /// Pause and quit: as `Commit`, without waiting out an earlier failure.
     void Flush();
+    /// The last write failed, and the changes since the one before it are on no disk yet.
+    bool Failing() const { return !lastFailure.empty(); }
 
 protected:
     /// Writes `values`, or throws and leaves the old file whole.
     virtual void Write() = 0;
 
     Json values = Json::object();
+    /// Since the last write.
     bool changed = false;
+    /// Since the values were read.
+    bool edited = false;
 
 private:
     int commitsUntilRetry = 0;

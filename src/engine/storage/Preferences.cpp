@@ -8,7 +8,7 @@ namespace hexfief {
 
 Preferences::Preferences(const Disk::Path& folder, Disk& disk) : disk(disk), file(folder / kFileName) {
     try {
-        Json stored = Json::parse(disk.Read(file).value_or("{}"));
+        Json stored = ParseJson(disk.Read(file).value_or("{}"));
         if (!stored.is_object()) throw std::runtime_error("it is not a JSON object");
         values = std::move(stored);
     } catch (const std::exception& failure) {

@@ -23,7 +23,9 @@ bool RecordFile::Append(std::string_view service, const Json& fields) {
 bool RecordFile::TryAppend(const std::string& line) const {
     if (line.size() > maxBytes) return false;
 
+    // Opening a pipe in the file's place would wait for a reader.
     std::error_code failure;
+    if (std::filesystem::exists(file, failure) && !std::filesystem::is_regular_file(file, failure)) return false;
     const std::uintmax_t size = std::filesystem::file_size(file, failure);
     if (!failure && size + line.size() > maxBytes) {
         std::filesystem::rename(file, std::filesystem::path(file) += ".old", failure);

@@ -79,7 +79,7 @@ Json Decode(std::string_view bytes, std::string_view password) {
     const std::string_view valuesText = std::string_view(text).substr(kValuesOffset, text.size() - kValuesOffset - 1);
     Require(Seal(valuesText) == text, "its checksum does not match");
 
-    Json values = Json::parse(valuesText, nullptr, false);
+    Json values = ParseJson(valuesText, false);
     Require(values.is_object(), "it holds no keyed values");
     return values;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/storage/Disk.h"
@@ -17,15 +18,26 @@ public:
 
     SaveStore(const Disk::Path& folder, std::string password, Disk& disk = Disk::Real());
 
+    /// For values that decrypt but that the game cannot use: their file is set aside as a damaged one, and the
+    /// previous save, when there is one that can be read, takes their place. False, and nothing changes, when the
+    /// values are not those of a file, being empty or set since; true when other values stand in their place.
+    bool SetAside(std::string_view reason);
+
 private:
     bool TryLoad(const Disk::Path& candidate);
+    /// After the newest file failed to load.
+    void FallBack();
     void SetDamagedFilesAside();
+    /// As that, logging a failure.
+    void SetDamagedFilesAsideNow();
     void Write() override;
 
     Disk& disk;
     Disk::Path file;
     Disk::Path previousFile;
     std::string password;
+    /// The file that the values were read from; empty when none was.
+    Disk::Path source;
     /// Unreadable files that still stand under their own name. Nothing is written while there are any.
     std::vector<Disk::Path> damagedFiles;
 };

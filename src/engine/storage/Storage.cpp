@@ -5,9 +5,9 @@
 
 namespace hexfief {
 
-void Storage::Open(const std::filesystem::path& folder, std::string savePassword) {
+void Storage::Open(const std::filesystem::path& folder, std::string savePassword, Disk& disk) {
     if (const char* chosen = std::getenv("HEXFIEF_SAVE_PASSWORD"); chosen && *chosen) savePassword = chosen;
-    files = std::make_unique<Files>(std::filesystem::absolute(folder), std::move(savePassword));
+    files = std::make_unique<Files>(std::filesystem::absolute(folder), std::move(savePassword), disk);
 }
 
 void Storage::Commit() {

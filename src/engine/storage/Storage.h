@@ -15,7 +15,7 @@ class Storage {
 public:
     /// Takes the folder for this process and reads it. HEXFIEF_SAVE_PASSWORD, when set, replaces `savePassword`.
     /// Throws, with one line for the player, when the folder is unwritable or in use.
-    void Open(const std::filesystem::path& folder, std::string savePassword);
+    void Open(const std::filesystem::path& folder, std::string savePassword, Disk& disk = Disk::Real());
 
     SaveStore& Saves() { return Opened().saves; }
     Preferences& Prefs() { return Opened().prefs; }
@@ -28,8 +28,8 @@ public:
 
 private:
     struct Files {
-        Files(const std::filesystem::path& folder, std::string savePassword)
-            : lock(folder), saves(folder, std::move(savePassword)), prefs(folder), records(folder) {}
+        Files(const std::filesystem::path& folder, std::string savePassword, Disk& disk)
+            : lock(folder), saves(folder, std::move(savePassword), disk), prefs(folder, disk), records(folder) {}
 
         FolderLock lock;
         SaveStore saves;

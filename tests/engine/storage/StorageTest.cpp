@@ -1,17 +1,23 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <future>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SaveFormat.h"
 #include "engine/storage/Storage.h"
+#include "support/FaultyDisk.h"
 
 namespace hexfief {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -19,32 +25,6 @@ using testing::Not;
 using testing::ThrowsMessage;
 
 constexpr const char* kPassword = "secret";
-
-/// A real disk whose step number `failingStep` fails; a failing write leaves half of its bytes behind.
-class FaultyDisk final : public Disk {
-public:
-    void Write(const Path& file, std::string_view bytes) override {
-        Disk::Write(file, bytes.substr(0, bytes.size() / 2));
-        Step();
-        Disk::Write(file, bytes);
-    }
-    void Flush(const Path& path) override {
-        Step();
-        Disk::Flush(path);
-    }
-    void Rename(const Path& from, const Path& to) override {
-        Step();
-        Disk::Rename(from, to);
-    }
-
-    int steps = 0;
-    int failingStep = -1;
-
-private:
-    void Step() {
-        if (steps++ == failingStep) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
-    }
-};
 
 class StorageTest : public testing::Test {
 protected:
@@ -73,6 +53,17 @@ protected:
         SaveStore store(folder, kPassword);
         Buy(store, 1);
         Buy(store, 2);
+    }
+
+    /// What `read` gives; it fails when `read` waits on the pipe at `pipe`, which then lets it go on.
+    template <class Read>
+    static auto WithoutWaitingOn(const FilePath& pipe, Read read) {
+        auto result = std::async(std::launch::async, read);
+        if (result.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            ADD_FAILURE() << "waits on " << pipe;
+            close(open(pipe.c_str(), O_RDWR));
+        }
+        return result.get();
     }
 
     /// What the next start of the game finds; 0 for a new game.
@@ -108,7 +99,7 @@ TEST_F(StorageTest, WritesOnceAtACommitAndOnlyWhenSomethingChanged) {
 }
 
 TEST_F(StorageTest, AFailureAtAnyStepLeavesTheOldOrTheNewSaveAndIsTriedAgain) {
-    constexpr int kSteps = 5;
+    constexpr int kSteps = FaultyDisk::kStepsOfAReplace;
     for (int step = 0; step < kSteps; ++step) {
         SCOPED_TRACE(step);
         const FilePath live = folder / fmt::format("live{}", step);
@@ -129,11 +120,13 @@ TEST_F(StorageTest, AFailureAtAnyStepLeavesTheOldOrTheNewSaveAndIsTriedAgain) {
         std::filesystem::copy(live, crashed);
         EXPECT_EQ(TowersIn(crashed), step == kSteps - 1 ? 3 : 2);
         EXPECT_THAT(errors, ElementsAre(HasSubstr("No space left")));
+        EXPECT_TRUE(store.Failing());
 
         for (int frame = 0; frame < SaveStore::kCommitsBetweenRetries; ++frame) store.Commit();
         EXPECT_EQ(disk.steps, disk.failingStep + 1);
         store.Commit();
         EXPECT_EQ(TowersIn(live), 3);
+        EXPECT_FALSE(store.Failing());
     }
 }
 
@@ -170,6 +163,52 @@ TEST_F(StorageTest, ADamagedFileThatCouldNotBeMovedNeverBecomesThePreviousSave) 
     EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "broken");
     std::filesystem::remove(file);
     EXPECT_EQ(TowersIn(folder), 1);
+}
+
+TEST_F(StorageTest, AHandMadeFileThatNestsTooDeepOrIsNoFileIsSetAsideWithoutStoppingTheGame) {
+    const std::string deep = std::string(80'000, '[') + std::string(80'000, ']');
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"nests deeper",
+         [&] { WriteFile(file, SaveFormat::Encrypt(SaveFormat::Seal(R"({"a":)" + deep + "}"), kPassword)); }},
+        {"not a regular file", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"not a regular file", [&] { std::filesystem::create_directory(file); }},
+    };
+    for (const auto& [reason, damage] : cases) {
+        SCOPED_TRACE(reason);
+        SaveTwice();
+        std::filesystem::rename(file, folder / "kept");
+        damage();
+        EXPECT_EQ(WithoutWaitingOn(file, [&] { return TowersIn(folder); }), 1);
+        EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("is damaged"), HasSubstr(reason))));
+        errors.clear();
+        std::filesystem::remove_all(file.string() + ".damaged-1");
+        std::filesystem::remove(folder / "kept");
+    }
+
+    const FilePath records = folder / RecordFile::kFileName;
+    ASSERT_EQ(mkfifo(records.c_str(), 0600), 0);
+    EXPECT_FALSE(WithoutWaitingOn(records, [&] { return RecordFile(folder).Append("test", Json::object()); }));
+}
+
+TEST_F(StorageTest, ValuesThatTheGameCannotUseGiveWayToThePreviousSave) {
+    SaveTwice();
+    {
+        SaveStore store(folder, kPassword);
+        Buy(store, 3);
+        EXPECT_FALSE(store.SetAside("edited since"));
+    }
+    SaveStore store(folder, kPassword);
+    EXPECT_TRUE(store.SetAside("no use"));
+    EXPECT_EQ(store.Find("towers")->get<int>(), 2);
+    EXPECT_FALSE(store.SetAside("no use either"));
+    EXPECT_EQ(store.Find("towers"), nullptr);
+    EXPECT_FALSE(store.SetAside("nothing left"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("no use"), HasSubstr("no use either"), HasSubstr("starting a new game")));
+
+    Buy(store, 1);
+    EXPECT_EQ(TowersIn(folder), 1);
+    EXPECT_EQ(SaveFormat::Decode(*ReadFile(file.string() + ".damaged-1"), kPassword)["towers"], 3);
+    EXPECT_EQ(SaveFormat::Decode(*ReadFile(folder / "SaveData.sav.previous.damaged-1"), kPassword)["towers"], 2);
 }
 
 TEST_F(StorageTest, AnotherPasswordStartsFreshAndDestroysNothing) {
