@@ -27,6 +27,10 @@ const Json& LoadJson(const std::string& key) {
     return *value;
 }
 
+bool SetSaveAside(const std::string& reason) { return Global<Storage>().Saves().SetAside(reason); }
+
+bool SavingFails() { return Global<Storage>().Saves().Failing(); }
+
 std::string ToStringK(float value, bool showN1) {
     return value < 1000 ? ToText(value) : ToText(value * 0.001f, showN1 ? "N1" : "N0") + "K";
 }

@@ -24,6 +24,11 @@ void Save(const std::string& key, Json value);
 bool KeyExists(const std::string& key);
 /// Throws for a missing key.
 const Json& LoadJson(const std::string& key);
+/// For a save that cannot be used although it decrypts: it is kept aside, and the previous save, if one can be read,
+/// is loaded in its place. False when none was, or when the values are not as read: the caller then starts afresh.
+bool SetSaveAside(const std::string& reason);
+/// The last attempt to write the save file failed; it is tried again every few seconds.
+bool SavingFails();
 
 /// Each of these throws for a stored value that cannot be read as a `T`.
 template <class T>

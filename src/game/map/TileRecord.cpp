@@ -1,6 +1,7 @@
 #include "game/map/TileRecord.h"
 
 #include "engine/core/Format.h"
+#include "game/framework/NDebug.h"
 
 namespace hexfief {
 namespace {
@@ -30,7 +31,16 @@ void to_json(Json& json, const TileRecord& record) {
 }
 
 void from_json(const Json& json, TileRecord& record) {
-    VisitFields(record, [&](const char* name, auto& field) { json.at(name).get_to(field); });
+    VisitFields(record, [&](const char* name, auto& field) {
+        const auto stored = json.is_object() ? json.find(name) : json.end();
+        if (stored == json.end()) return;
+        try {
+            stored->get_to(field);
+        } catch (const Json::exception&) {
+            NDebug::LogErrorFormat("[TileRecord] A building's {0} cannot be read from {1}: it keeps its default", name,
+                                   stored->dump(-1, ' ', false, Json::error_handler_t::replace));
+        }
+    });
 }
 
 namespace BuildingKind {

@@ -44,7 +44,8 @@ struct TileRecord {
     std::string CurrentQuestId;
 };
 
-/// Reading throws for anything but a whole record.
+/// Reading takes what it can: a member that is missing, as in an older save, or of the wrong kind, which is logged,
+/// keeps its default.
 void to_json(Json& json, const TileRecord& record);
 void from_json(const Json& json, TileRecord& record);
 

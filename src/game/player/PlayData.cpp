@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/assets/Assets.h"
+#include "engine/scene/Prefab.h"
 #include "game/framework/NDebug.h"
 #include "game/tables/TD.h"
 
@@ -107,39 +109,84 @@ Json Write(const T& value) {
     return json;
 }
 
+/// The place of a stored value, as the log names it: "PlayerLord.LastPos.x", "SquadUnits.spear", "UnitTeams.0".
+std::string Inside(const std::string& where, std::string_view name) {
+    return where.empty() ? std::string(name) : where + '.' + std::string(name);
+}
+
+void LogUnreadable(const std::string& where, const Json& json, std::string_view outcome) {
+    constexpr size_t kShown = 40;
+    std::string shown = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (shown.size() > kShown) shown = shown.substr(0, kShown) + "...";
+    NDebug::LogErrorFormat("[PlayData] {0} cannot be read from {1}: {2}", where, shown, outcome);
+}
+
+/// Reads what can be read, value by value. A value of the wrong kind gives false and leaves `value` as it was. Inside
+/// a record an unreadable member keeps its default, and inside a container an unreadable entry is dropped, each with a
+/// line in the log; a record that has members but none that can be read is itself unreadable.
 template <class T>
-void Read(const Json& json, T& value) {
+bool Read(const Json& json, T& value, const std::string& where) {
     if constexpr (Record<T>) {
-        if (!json.is_object()) throw std::runtime_error("expected a record");
+        if (!json.is_object()) return false;
+        bool anyRead = false;
         StoredMembers::Visit(value, [&](const char* name, auto& member) {
-            if (json.contains(name) && !json[name].is_null()) Read(json[name], member);
+            const auto stored = json.find(name);
+            if (stored == json.end() || stored->is_null()) return;
+            const bool read = Read(*stored, member, Inside(where, name));
+            if (!read) LogUnreadable(Inside(where, name), *stored, "it keeps its default");
+            anyRead |= read;
         });
+        return anyRead || json.empty();
     } else if constexpr (std::is_same_v<T, int>) {
+        if (!json.is_number()) return false;
         value = ToInt(json.get<double>());
     } else if constexpr (std::is_same_v<T, int64_t>) {
+        if (!json.is_number()) return false;
         value = int64_t(Clamp(json.get<double>(), -1e14, 1e14));
     } else if constexpr (std::is_same_v<T, Calendar::Instant>) {
         int64_t milliseconds = 0;
-        Read(json, milliseconds);
+        if (!Read(json, milliseconds, where)) return false;
         value = T(std::chrono::milliseconds(milliseconds));
     } else if constexpr (requires { typename T::element_type; }) {
-        value = std::make_shared<typename T::element_type>();
-        Read(json, *value);
+        auto read = std::make_shared<typename T::element_type>();
+        if (!Read(json, *read, where)) return false;
+        value = std::move(read);
     } else if constexpr (requires { typename T::mapped_type; }) {
+        if (!json.is_object()) return false;
         value.clear();
-        for (const auto& [key, item] : json.get_ref<const Json::object_t&>()) {
+        for (const auto& [key, stored] : json.get_ref<const Json::object_t&>()) {
+            typename T::mapped_type item{};
             if constexpr (std::is_same_v<typename T::key_type, int>) {
-                Read(item, value[ParseInt(key).value()]);
-            } else {
-                Read(item, value[key]);
+                const std::optional<int> index = ParseInt(key);
+                if (index && Read(stored, item, Inside(where, key))) {
+                    value[*index] = std::move(item);
+                    continue;
+                }
+            } else if (Read(stored, item, Inside(where, key))) {
+                value[key] = std::move(item);
+                continue;
             }
+            LogUnreadable(Inside(where, key), stored, "it is dropped");
         }
     } else if constexpr (requires { value.emplace_back(); }) {
+        if (!json.is_array()) return false;
         value.clear();
-        for (const Json& item : json.get_ref<const Json::array_t&>()) Read(item, value.emplace_back());
+        for (size_t index = 0; index < json.size(); ++index) {
+            typename T::value_type item{};
+            if (Read(json[index], item, Inside(where, std::to_string(index)))) {
+                value.push_back(std::move(item));
+            } else {
+                LogUnreadable(Inside(where, std::to_string(index)), json[index], "it is dropped");
+            }
+        }
     } else {
-        value = json.get<T>();
+        try {
+            json.get_to(value);
+        } catch (const Json::exception&) {
+            return false;
+        }
     }
+    return true;
 }
 
 template <class Row>
@@ -181,6 +228,24 @@ void Mend(UnitTeam& team) {
     if (team.UnitId.empty() || IsUnknown<UnitDataRow>(team.UnitId)) team.RemoveUnit();
 }
 
+/// A stage is played on its map, and the last row has none: it only marks the end. Stage 0 is played on the map of
+/// stage 1. Out of range, the nearest stage below is taken, or else the first.
+void MendStage(int& stage) {
+    const int played = stage == 0 ? 1 : stage;
+    const StageDataRow* below = nullptr;
+    const StageDataRow* first = nullptr;
+    for (const StageDataRow* row : TD::Stages()) {
+        if (!Assets::Exists(Prefab::kKind, row->id)) continue;
+        if (row->number == played) return;
+        if (row->number < stage && (!below || row->number > below->number)) below = row;
+        if (!first || row->number < first->number) first = row;
+    }
+    const StageDataRow* chosen = below ? below : first;
+    if (!chosen) return;
+    NDebug::LogErrorFormat("[PlayData] Stage {0} cannot be played: continuing on stage {1}", stage, chosen->number);
+    stage = chosen->number;
+}
+
 void Mend(PlayData& data) {
     for (int* amount : {&data.gold, &data.wood, &data.iron, &data.jewel}) *amount = std::max(*amount, 0);
     for (int* count : {&data.CohortDay, &data.FreeCommonGachaCount, &data.PlayerLord->WonEnemyCountForMainQuest,
@@ -189,6 +254,7 @@ void Mend(PlayData& data) {
     }
     for (int* ticket : {&data.FreeRareGachaCount, &data.FreeEpicGachaCount}) *ticket = Clamp(*ticket, 0, 1);
     data.clearFieldIdx = Clamp(data.clearFieldIdx, -1, kLargestCount);
+    MendStage(data.stage);
     Mend<HeroDataRow>(data.heroes, 1);
     Mend<UnitDataRow>(data.units);
     Mend<CombatUnitDataRow>(data.SquadUnits);
@@ -239,7 +305,7 @@ Json PlayData::ToJson() const { return Write(*this); }
 
 PlayData PlayData::FromJson(const Json& json) {
     PlayData data = New();
-    Read(json, data);
+    if (json.empty() || !Read(json, data, "")) throw std::runtime_error("not one of its values can be read");
     Mend(data);
     return data;
 }

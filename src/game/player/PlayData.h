@@ -21,8 +21,9 @@ struct PlayData {
     static PlayData New();
 
     Json ToJson() const;
-    /// A missing member keeps its default, and one of the wrong type throws. Ids that name no row are dropped and
-    /// numbers are brought into range, so that nothing later has to doubt the record.
+    /// Reads value by value: a missing member keeps its default, as does one of the wrong kind, and an entry of the
+    /// wrong kind is dropped, each of the latter with a line in the log. Ids that name no row are dropped and numbers
+    /// are brought into range, so that nothing later has to doubt the record. Throws when not one member can be read.
     static PlayData FromJson(const Json& json);
 
     int sentiment = 0;

@@ -5,6 +5,7 @@
 
 namespace hexfief {
 
+class NPanel;
 struct SpellcardDataRow;
 
 /// The live state of the player. It is written in the frame after `SetDirty`, when the UTC date changes, and at pause
@@ -135,12 +136,17 @@ private:
     void OnPause(bool paused) override;
     void OnQuit() override;
 
+    static PlayData LoadRecord(bool& failed);
     void LoadInfoData(PlayData record);
     /// False while no map is there to save them.
     bool SaveBuildings();
+    void TellWhetherSavingWorks();
 
     bool isDirty = false;
     bool isBuildingsDirty = false;
+    /// What the player has read about saving, and the dialog that tells it, while it is open.
+    bool toldSavingFails = false;
+    Ref<NPanel> savingNews;
 };
 
 }  // namespace hexfief

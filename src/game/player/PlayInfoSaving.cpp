@@ -5,21 +5,35 @@
 #include "game/map/TilemapManager.h"
 #include "game/player/PlayInfo.h"
 #include "game/tables/TD.h"
+#include "game/ui/Dialogs.h"
 
 namespace hexfief {
+
+/// The stored record, read as far as it can be, or a new one. A save whose record cannot be read at all, or that holds
+/// none beside other values, is set aside for the one before it: a new game never takes the place of progress.
+PlayData PlayInfo::LoadRecord(bool& failed) {
+    for (;;) {
+        std::string fault = "it holds no record of the player";
+        if (ORVAExtension::KeyExists(kSaveKey)) {
+            try {
+                return FromJson(ORVAExtension::LoadJson(kSaveKey));
+            } catch (const std::exception& failure) {
+                NDebug::LogError("Exception Load PlayInfo Failed");
+                fault = Format("its record of the player cannot be read: {0}", failure.what());
+                failed = true;
+            }
+        }
+        if (!ORVAExtension::SetSaveAside(fault)) return New();
+        failed = true;
+    }
+}
 
 void PlayInfo::OnCreate() {
     PersistMonoSingleton::OnCreate();
     AnalyticsManager::LogInflow(Inflow::AssetPreload, Inflow::Start);
-    PlayData record = New();
-    const char* outcome = AnalyticsCode::Success;
-    try {
-        if (ORVAExtension::KeyExists(kSaveKey)) record = FromJson(ORVAExtension::LoadJson(kSaveKey));
-    } catch (const std::exception&) {
-        NDebug::LogError("Exception Load PlayInfo Failed");
-        outcome = AnalyticsCode::Fail;
-    }
-    LoadInfoData(std::move(record));
+    bool failed = false;
+    LoadInfoData(LoadRecord(failed));
+    const char* outcome = failed ? AnalyticsCode::Fail : AnalyticsCode::Success;
     AnalyticsManager::Initialize(this, [this] {
         return AnalyticsUser{CreatedTime, CreatedVersion, CohortDay, PlayTime,         AdRevenue,
                              IapRevenue,  IapCount,       IsSkipAds, LastPurchaseDate, LastActiveTime};
@@ -61,6 +75,15 @@ void PlayInfo::OnUpdate() {
     }
     if (std::exchange(isDirty, false)) Save();
     if (isBuildingsDirty && SaveBuildings()) isBuildingsDirty = false;
+    TellWhetherSavingWorks();
+}
+
+void PlayInfo::TellWhetherSavingWorks() {
+    // Each news stands until the player has closed it: a scene change that closes every panel shows it again later.
+    const bool fails = ORVAExtension::SavingFails();
+    if (fails == toldSavingFails || savingNews) return;
+    const auto told = WhileAlive(this, [this, fails] { toldSavingFails = fails; });
+    savingNews = Dialogs::Alert(TD::PopupString(fails ? "SaveFails" : "SaveWorksAgain"), told);
 }
 
 void PlayInfo::OnPause(bool paused) {

@@ -112,6 +112,19 @@ TEST_F(Tilemap, ADamagedSaveNeverStopsTheLoad) {
     }
 }
 
+TEST_F(Tilemap, ABuildingKeepsWhatCanBeReadOfItsRecord) {
+    Construct(MfgResourceWood);
+    Step(2);
+    Json saved = ORVAExtension::LoadJson("BuildTiles");
+    Json& record = saved[ToText(kSlot)];
+    record.erase("CurrentQuestId");
+    record["arrangedHeroId"] = 7;
+    ORVAExtension::Save("BuildTiles", saved);
+    PlaceMap();
+    EXPECT_TRUE(TakeError("A building's arrangedHeroId cannot be read from 7: it keeps its default"));
+    EXPECT_EQ(At(kSlot)->BuildingType(), MfgResourceWood);
+}
+
 TEST_F(Tilemap, AMapThatIsNotYetRestoredIsNotSaved) {
     Construct(MfgResourceWood);
     Step(2);

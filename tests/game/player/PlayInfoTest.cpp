@@ -1,7 +1,11 @@
+#include "engine/assets/Assets.h"
+#include "engine/storage/SaveFormat.h"
+#include "engine/storage/SaveStore.h"
 #include "game/framework/ORVAExtension.h"
 #include "game/player/Formulas.h"
 #include "game/player/StaminaManager.h"
 #include "game/tables/TD.h"
+#include "support/FaultyDisk.h"
 #include "support/PlayerTest.h"
 
 namespace hexfief {
@@ -29,6 +33,39 @@ protected:
         LocalDb::Init();
         ORVAExtension::Save(PlayData::kSaveKey, Json::parse(text));
         LoadPlayer();
+    }
+
+    FilePath SaveFile(const char* name = SaveStore::kFileName) const { return dataFolder.Path() / name; }
+
+    /// Starts the game on the device's newest save and the one before it, each the values of a file in "saves".
+    void StartOnSaves(const char* newest, const char* previous = nullptr) {
+        const std::string password = Assets::Setting("savePassword").get<std::string>();
+        app.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        for (const auto& [fixture, file] :
+             {std::pair(newest, SaveStore::kFileName), {previous, SaveStore::kPreviousFileName}}) {
+            if (!fixture) continue;
+            const auto values = ReadFile(SourceFolder() / "tests/game/player/saves" / (std::string(fixture) + ".json"));
+            ASSERT_TRUE(values) << fixture;
+            WriteFile(SaveFile(file), SaveFormat::Encode(Json::parse(*values), password));
+        }
+        Restart();
+    }
+
+    /// After a restart on a copy of the data folder as it stands, as though the game had been killed.
+    void RestartAfterAKill() {
+        const FilePath killed = dataFolder.Path() / "killed";
+        std::filesystem::remove_all(killed);
+        std::filesystem::create_directory(killed);
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+            if (entry.is_regular_file()) std::filesystem::copy(entry.path(), killed);
+        }
+        options.dataDir = killed;
+        options.disk = nullptr;
+        Restart();
+        options.dataDir = dataFolder.Path();
     }
 };
 
@@ -174,8 +211,114 @@ TEST_F(PlayInfoTest, APoorRecordLoadsAsFarAsItCan) {
     EXPECT_GT(info->GetNextLevelExp(), 0);
 
     LoadRecord(R"({"Gold": 7, "Heroes": [1]})");
-    EXPECT_TRUE(TakeError("Exception Load PlayInfo Failed"));
+    EXPECT_TRUE(TakeError("Heroes cannot be read from [1]: it keeps its default"));
+    EXPECT_EQ(info->Gold(), 7);
+
+    for (const auto& [stored, stage] : {std::pair(99, 3), {4, 3}, {-2, 1}, {0, 0}}) {
+        LoadRecord(Format(R"({{"Stage": {0}}})", stored).c_str());
+        EXPECT_EQ(info->Stage(), stage);
+        EXPECT_EQ(TakeError(Format("Stage {0} cannot be played: continuing on stage {1}", stored, stage)),
+                  stored != stage);
+    }
+}
+
+TEST_F(PlayInfoTest, AValueOfTheWrongKindIsMendedAloneAndNamed) {
+    StartOnSaves("null-count", "progress");
+    EXPECT_EQ(info->Gold(), 480);
+    EXPECT_EQ(info->Stage(), 2);
+    EXPECT_THAT(info->Heroes(), ElementsAre(Pair("hero_1", 3)));
+    EXPECT_THAT(info->SquadUnits, ElementsAre(Pair("unit_footman", 4)));
+    ASSERT_EQ(info->UnitTeams().size(), 1u);
+    EXPECT_THAT(info->UnitTeams()[0]->HeroIds, ElementsAre("hero_1"));
+    EXPECT_EQ(info->UnitTeams()[0]->UnitCount, 0);
+    EXPECT_EQ(info->PlayerLord->Level, 2);
+    for (const char* line : {"SquadUnits.unit_militia cannot be read from null: it is dropped",
+                             "UnitTeams.0.UnitCount cannot be read from \"many\": it keeps its default",
+                             "UnitTeams.1 cannot be read from 7: it is dropped",
+                             "PlayerLord.LastPos cannot be read from [1,2,0]: it keeps its default"}) {
+        EXPECT_TRUE(TakeError(line)) << line;
+    }
+    EXPECT_FALSE(Logged("set aside"));
+}
+
+TEST_F(PlayInfoTest, ASaveWithoutARecordThatCanBeReadGivesWayToTheOneBeforeIt) {
+    for (const char* fixture : {"no-record", "empty-record", "unknown-record"}) {
+        SCOPED_TRACE(fixture);
+        StartOnSaves(fixture, "progress");
+        EXPECT_EQ(info->Gold(), 480);
+        EXPECT_TRUE(TakeError("cannot be used and is set aside"));
+        TakeError("Exception Load PlayInfo Failed");
+        EXPECT_TRUE(std::filesystem::exists(SaveFile("SaveData.sav.damaged-1")));
+
+        Step();
+        Restart();
+        EXPECT_EQ(info->Gold(), 480);
+        EXPECT_THAT(info->Heroes(), ElementsAre(Pair("hero_1", 3)));
+    }
+
+    StartOnSaves("empty-record", "no-record");
     EXPECT_EQ(info->Gold(), 0);
+    EXPECT_TRUE(TakeError("No save can be used: starting a new game"));
+    TakeError("set aside");
+    TakeError("Exception Load PlayInfo Failed");
+    for (const char* aside : {"SaveData.sav.damaged-1", "SaveData.sav.previous.damaged-1"}) {
+        EXPECT_TRUE(std::filesystem::exists(SaveFile(aside))) << aside;
+    }
+}
+
+TEST_F(PlayInfoTest, AFrameWhoseSaveIsStoppedAtAnyStepIsWhollyThereOrWhollyAbsentAfterARestart) {
+    FaultyDisk disk;
+    for (int step = 0; step < FaultyDisk::kStepsOfAReplace; ++step) {
+        SCOPED_TRACE(step);
+        options.disk = &disk;
+        Restart();
+        info->AddResource(ResourceType::Gold, 500 - info->Gold());
+        info->SetDirty();
+        Step(2);
+
+        // A hero bought: its cost and the hero itself are stored in one frame.
+        disk.failingStep = disk.steps + step;
+        info->AddResource(ResourceType::Gold, -100);
+        info->AddHero(Hero(step), 1);
+        Step();
+        EXPECT_TRUE(TakeError("No space left"));
+
+        RestartAfterAKill();
+        const bool bought = info->Gold() == 400;
+        EXPECT_EQ(bought, step == FaultyDisk::kStepsOfAReplace - 1);
+        EXPECT_EQ(info->Gold(), bought ? 400 : 500);
+        EXPECT_EQ(info->Heroes().contains(Hero(step)), bought);
+    }
+}
+
+TEST_F(PlayInfoTest, ThePlayerIsToldOnceWhenSavingFailsAndOnceWhenItWorksAgain) {
+    FaultyDisk disk;
+    options.disk = &disk;
+    Restart();
+    Instantiate(LoadTemplate("Manager/EventManager"));
+    Instantiate(LoadTemplate("Manager/UIManager"));
+    Step();
+
+    disk.full = true;
+    for (const char* text : {"SaveFails", "SaveWorksAgain"}) {
+        SCOPED_TRACE(text);
+        info->SetDirty();
+        const auto opened = [] { return UIManager::IsOpened("PopupCommon"); };
+        ASSERT_TRUE(StepUntil(opened, 5));
+        // As a stage load does: what the player has not closed comes back.
+        UIManager::CloseAll();
+        ASSERT_TRUE(StepUntil(opened, 1));
+        Step();
+        EXPECT_TRUE(driver.Shows(TD::PopupString(text)));
+        driver.TapUi("PopupCommon/Button1");
+        info->SetDirty();
+        Wait(3 * SaveStore::kCommitsBetweenRetries * App::kFrameSeconds);
+        EXPECT_FALSE(UIManager::IsOpened("PopupCommon"));
+        disk.full = false;
+    }
+    EXPECT_TRUE(TakeError("Not saved, trying again later"));
+    options.disk = nullptr;
+    RestartApp();
 }
 
 TEST_F(PlayInfoTest, TheRecordIsWrittenWhenMarkedAtPauseAndOnANewDate) {
