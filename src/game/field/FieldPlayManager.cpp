@@ -3,7 +3,6 @@
 #include "game/field/FieldResultManager.h"
 #include "game/field/Squad.h"
 #include "game/framework/AnalyticsManager.h"
-#include "game/framework/FxManager.h"
 #include "game/framework/NDebug.h"
 #include "game/framework/SoundManager.h"
 #include "game/map/MapCameraManager.h"
@@ -12,6 +11,7 @@
 #include "game/player/GamePlayManager.h"
 #include "game/player/PlayInfo.h"
 #include "game/tables/TD.h"
+#include "game/ui/FxManager.h"
 #include "game/ui/UIManager.h"
 
 namespace hexfief {

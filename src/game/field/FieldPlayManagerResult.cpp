@@ -2,7 +2,6 @@
 #include "game/field/Outpost.h"
 #include "game/field/Squad.h"
 #include "game/framework/AnalyticsManager.h"
-#include "game/framework/FxManager.h"
 #include "game/framework/NDebug.h"
 #include "game/framework/SoundManager.h"
 #include "game/map/MapPlayManager.h"
@@ -12,6 +11,7 @@
 #include "game/player/PlayInfo.h"
 #include "game/quest/QuestManager.h"
 #include "game/tables/TD.h"
+#include "game/ui/FxManager.h"
 #include "game/ui/UIManager.h"
 
 namespace hexfief {

@@ -3,10 +3,10 @@
 #include "engine/core/Format.h"
 #include "game/framework/AnalyticsManager.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/FxManager.h"
 #include "game/framework/ORVAExtension.h"
 #include "game/map/MapCameraManager.h"
 #include "game/map/TileProperty.h"
+#include "game/ui/FxManager.h"
 
 namespace hexfief {
 namespace {

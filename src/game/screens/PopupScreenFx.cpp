@@ -1,6 +1,6 @@
 #include "game/framework/EventManager.h"
-#include "game/framework/FxManager.h"
 #include "game/player/GamePlayManager.h"
+#include "game/ui/FxManager.h"
 #include "game/ui/NPanel.h"
 
 namespace hexfief {

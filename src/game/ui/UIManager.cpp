@@ -1,9 +1,9 @@
 #include "game/ui/UIManager.h"
 
-#include "game/framework/FxManager.h"
 #include "game/framework/NDebug.h"
 #include "game/tables/LocalDb.h"
 #include "game/tables/VrbDataUtil.h"
+#include "game/ui/FxManager.h"
 
 namespace hexfief {
 namespace {

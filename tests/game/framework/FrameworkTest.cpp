@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Storage.h"
-#include "game/framework/FxManager.h"
 #include "game/framework/FxTimelineDirector.h"
 #include "game/framework/Initializer.h"
 #include "game/framework/ORVAExtension.h"
@@ -13,6 +12,7 @@
 #include "game/framework/extras/CoroutineExntensions.h"
 #include "game/framework/extras/ResourceAtlases.h"
 #include "game/tables/VrbDataUtil.h"
+#include "game/ui/FxManager.h"
 #include "support/UiTest.h"
 
 namespace hexfief {

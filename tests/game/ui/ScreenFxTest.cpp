@@ -1,8 +1,8 @@
 #include "engine/core/Time.h"
-#include "game/framework/FxManager.h"
 #include "game/framework/SoundManager.h"
 #include "game/tables/LocalDb.h"
 #include "game/tables/VrbDataUtil.h"
+#include "game/ui/FxManager.h"
 #include "game/ui/UIManager.h"
 #include "support/AppTest.h"
 

@@ -1,4 +1,4 @@
-#include "game/framework/FxManager.h"
+#include "game/ui/FxManager.h"
 
 #include "game/framework/AddressableResource.h"
 #include "game/framework/FxTimelineDirector.h"
