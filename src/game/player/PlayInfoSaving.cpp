@@ -6,6 +6,7 @@
 #include "game/player/PlayInfo.h"
 #include "game/tables/TD.h"
 #include "game/ui/Dialogs.h"
+#include "game/ui/UIManager.h"
 
 namespace hexfief {
 
@@ -39,6 +40,7 @@ void PlayInfo::OnCreate() {
                              IapRevenue,  IapCount,       IsSkipAds, LastPurchaseDate, LastActiveTime};
     });
     AnalyticsManager::LogInflow(Inflow::AssetPreload, Inflow::End, outcome);
+    Global<UIManager::TutorialRecord>().sawFTUEs = []() -> std::vector<int>& { return PlayInfo::Inst()->SawFTUEs; };
 }
 
 void PlayInfo::LoadInfoData(PlayData record) {

@@ -70,6 +70,11 @@ public:
     static void ShowFTUE(int groupIndex, int index = -1);
     /// The step at `index` is done: shows the next, or records the group as finished.
     static void ShowFTUENextStep(int groupIndex, int index);
+    /// The finished groups are kept by the player's record, which stands above the panels and lends them when it is
+    /// created. Reached as `Global<UIManager::TutorialRecord>()`.
+    struct TutorialRecord {
+        std::function<std::vector<int>&()> sawFTUEs;
+    };
 
     /// Icons burst from the middle of the screen, from an object on the map or from a screen point, and fly to the
     /// resource's counter. Nothing happens without the map's panel.

@@ -1,4 +1,4 @@
-#include "game/player/PlayInfo.h"
+#include "engine/core/Global.h"
 #include "game/tables/TD.h"
 #include "game/ui/UIManager.h"
 
@@ -6,6 +6,8 @@ namespace hexfief {
 namespace {
 
 constexpr const char* kTutorialPopup = "PopupFTUE";
+
+std::vector<int>& SawFTUEs() { return Global<UIManager::TutorialRecord>().sawFTUEs(); }
 
 std::vector<const FTUEDataRow*> StepsOf(int group) {
     std::vector<const FTUEDataRow*> steps;
@@ -19,7 +21,7 @@ std::vector<const FTUEDataRow*> StepsOf(int group) {
 }  // namespace
 
 void UIManager::ShowFTUE(int groupIndex, int index) {
-    if (!Exists() || std::ranges::count(PlayInfo::Inst()->SawFTUEs, groupIndex) > 0) return;
+    if (!Exists() || std::ranges::count(SawFTUEs(), groupIndex) > 0) return;
     Inst()->Run(Inst()->ShowFTUEStep(StepsOf(groupIndex), std::max(index, 0)));
 }
 
@@ -30,7 +32,7 @@ void UIManager::ShowFTUENextStep(int groupIndex, int index) {
         Inst()->Run(Inst()->ShowFTUEStep(steps, index + 1));
     } else {
         // It reaches the save file with the record's next change.
-        PlayInfo::Inst()->SawFTUEs.push_back(groupIndex);
+        SawFTUEs().push_back(groupIndex);
         Close(kTutorialPopup);
     }
 }
