@@ -99,4 +99,19 @@ std::string SquadInfo::GetLeaderIdOrFirst() const {
     return heroInfos.empty() ? "" : heroInfos.front().id;
 }
 
+namespace KQFormula {
+
+float GetSquadPower(const SquadInfo& info) {
+    float power = GetUnitPower(info.GetCurrentUnitHp(), info.GetLiveUnitCount());
+    for (const SquadHeroInfo& hero : info.heroInfos) power += GetHeroPower(hero.id, hero.hp, hero.level);
+    return power;
+}
+
+float GetAffinityDiff_Squad(const SquadInfo& a, const SquadInfo& b) {
+    const auto &ours = RowOf<UnitDataRow>(a.unitId), &theirs = RowOf<UnitDataRow>(b.unitId);
+    return GetAffinityDiff(ours.attackType, ours.armorType, theirs.attackType, theirs.armorType);
+}
+
+}  // namespace KQFormula
+
 }  // namespace hexfief

@@ -59,4 +59,12 @@ private:
     void SetSoldiers(const std::string& id, int count);
 };
 
+namespace KQFormula {
+
+float GetSquadPower(const SquadInfo& info);
+/// Above 0 when a does better against b than b against a.
+float GetAffinityDiff_Squad(const SquadInfo& a, const SquadInfo& b);
+
+}  // namespace KQFormula
+
 }  // namespace hexfief

@@ -123,4 +123,11 @@ private:
     SequenceHandle constructTimer, upgradeTimer, cycleTimer, questTimer;
 };
 
+namespace ORVAExtension {
+
+/// Of the monster on the tile, or else of the garrison of its enemy level.
+int GetEnemyPower(const TileProperty& property);
+
+}  // namespace ORVAExtension
+
 }  // namespace hexfief

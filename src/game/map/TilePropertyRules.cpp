@@ -1,4 +1,5 @@
 #include "game/map/TilemapManager.h"
+#include "game/player/Formulas.h"
 #include "game/player/PlayInfo.h"
 #include "game/quest/QuestConditions.h"
 #include "game/quest/QuestManager.h"
@@ -96,5 +97,13 @@ void TileProperty::StartBuildingQuest() {
     std::string questId = QuestManager::Inst()->StartBuildingQuest(buildingType, this);
     if (isPub) CurrentQuestId = std::move(questId);
 }
+
+namespace ORVAExtension {
+
+int GetEnemyPower(const TileProperty& property) {
+    return GetEnemyPower(property.ArrangedMonsterId(), property.EnemyLevel());
+}
+
+}  // namespace ORVAExtension
 
 }  // namespace hexfief

@@ -1,7 +1,5 @@
 #include "game/player/Formulas.h"
 
-#include "game/field/SquadInfo.h"
-#include "game/map/TileProperty.h"
 #include "game/player/PlayInfo.h"
 #include "game/tables/RowOf.h"
 #include "game/tables/TD.h"
@@ -64,12 +62,6 @@ float GetHeroPower(std::string_view id, float curHp, int level) {
     return GetHeroDamage_ByLevel(id, level) * HeroAttackWeight() + HeroHpWeight() * curHp;
 }
 
-float GetSquadPower(const SquadInfo& info) {
-    float power = GetUnitPower(info.GetCurrentUnitHp(), info.GetLiveUnitCount());
-    for (const SquadHeroInfo& hero : info.heroInfos) power += GetHeroPower(hero.id, hero.hp, hero.level);
-    return power;
-}
-
 float Get_BaseCombatUnitPower(std::string_view id) {
     const auto& unit = RowOf<CombatUnitDataRow>(id);
     return unit.damage * SoldierAttackWeight() + unit.health * SoldierHpWeight();
@@ -81,11 +73,6 @@ float GetAffinity(AttackType attack, ArmorType armor) {
 
 float GetAffinityDiff(AttackType aAttack, ArmorType aArmor, AttackType bAttack, ArmorType bArmor) {
     return GetAffinity(aAttack, bArmor) - GetAffinity(bAttack, aArmor);
-}
-
-float GetAffinityDiff_Squad(const SquadInfo& a, const SquadInfo& b) {
-    const auto &ours = RowOf<UnitDataRow>(a.unitId), &theirs = RowOf<UnitDataRow>(b.unitId);
-    return GetAffinityDiff(ours.attackType, ours.armorType, theirs.attackType, theirs.armorType);
 }
 
 }  // namespace KQFormula
@@ -121,10 +108,6 @@ int GetTeamPower(const UnitTeam& team) {
     }
     if (!team.UnitId.empty()) sum += SoldiersPower(team.UnitId, team.UnitCount);
     return FloorToInt(sum);
-}
-
-int GetEnemyPower(const TileProperty& property) {
-    return GetEnemyPower(property.ArrangedMonsterId(), property.EnemyLevel());
 }
 
 int GetEnemyPower(const std::string& arrangedMonsterId, int enemyLevel) {

@@ -6,9 +6,6 @@
 
 namespace hexfief {
 
-struct SquadInfo;
-class TileProperty;
-
 /// The numbers of squads and battles. Here a hero has grown once for each level, the first included.
 /// An id without a row throws.
 namespace KQFormula {
@@ -26,14 +23,12 @@ float GetHeroLeadership_ByLevel(std::string_view id, int level);
 /// `hp` is that of all the soldiers together.
 float GetUnitPower(float hp, int liveCount);
 float GetHeroPower(std::string_view id, float curHp, int level);
-float GetSquadPower(const SquadInfo& info);
 float Get_BaseCombatUnitPower(std::string_view id);
 
 /// The percentage of its damage that the attack deals to the armour.
 float GetAffinity(AttackType attack, ArmorType armor);
 /// Above 0 when a does better against b than b against a.
 float GetAffinityDiff(AttackType aAttack, ArmorType aArmor, AttackType bAttack, ArmorType bArmor);
-float GetAffinityDiff_Squad(const SquadInfo& a, const SquadInfo& b);
 
 }  // namespace KQFormula
 
@@ -52,8 +47,7 @@ bool CheckHeroHasSkill(const std::string& heroId, DomainSkillType type);
 /// How many soldiers the team's heroes can lead.
 int GetLeadCount(const UnitTeam& team);
 int GetTeamPower(const UnitTeam& team);
-/// Of the monster on the tile, or else of the garrison of its enemy level.
-int GetEnemyPower(const TileProperty& property);
+/// Of the monster, or else of the garrison of the enemy level.
 int GetEnemyPower(const std::string& arrangedMonsterId, int enemyLevel);
 IdCounts GetMonsterSoldiers(const std::string& monsterId);
 /// The soldiers of the matching Spawn rows by kind, the kind of the smallest squad first.
