@@ -8,7 +8,6 @@
 #include "game/map/Player.h"
 #include "game/map/TileProperty.h"
 #include "game/player/PlayInfo.h"
-#include "game/player/debug/CheatInjector.h"
 #include "game/tables/TD.h"
 #include "game/ui/UIManager.h"
 
@@ -20,10 +19,7 @@ void GamePlayManager::Describe(Schema<GamePlayManager>& schema) {
     schema.Field("sceneTransitionVolume", &GamePlayManager::sceneTransitionVolume).Required();
 }
 
-void GamePlayManager::OnStart() {
-    dayNightCycle = TD::Config_Int(TD::ID_day_night_cycle);
-    Object().Add<CheatInjector>()->Inject();
-}
+void GamePlayManager::OnStart() { dayNightCycle = TD::Config_Int(TD::ID_day_night_cycle); }
 
 void GamePlayManager::OnUpdate() {
     if (!MapLightManager::Exists() || dayNightCycle == 0) return;

@@ -1,4 +1,4 @@
-#include "game/player/debug/CheatInjector.h"
+#include "game/screens/debug/CheatInjector.h"
 
 #include "engine/core/Random.h"
 #include "game/combat/CombatManager.h"
@@ -49,6 +49,8 @@ void ChangeDaytime() {
 }
 
 }  // namespace
+
+HEXFIEF_COMPONENT(CheatInjector);
 
 void CheatInjector::Inject() {
     const auto answer = [this](auto& event, auto handler) {
