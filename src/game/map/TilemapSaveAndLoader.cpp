@@ -2,6 +2,7 @@
 
 #include "game/framework/AddressableResource.h"
 #include "game/framework/NDebug.h"
+#include "game/map/ORVAFogOfWar.h"
 #include "game/map/TilemapManager.h"
 #include "game/player/GameManager.h"
 #include "game/player/GamePlayManager.h"
@@ -22,6 +23,18 @@ HEXFIEF_COMPONENT(TilemapGroup);
 HEXFIEF_COMPONENT(TilemapSaveAndLoader);
 
 void TilemapGroup::Describe(Schema<TilemapGroup>& schema) { schema.Field("description", &TilemapGroup::description); }
+
+void TilemapSaveAndLoader::OnCreate() {
+    MonoSingleton::OnCreate();
+    Global<GameManager::MapLoad>() = {LoadForStage, [] { return Inst()->TilemapLoaded(); }};
+}
+
+Sequence TilemapSaveAndLoader::LoadForStage(std::string stageId) {
+    const auto loader = Inst();
+    loader->RemoveMapAndLoadTilemap_PlayMode_Async(std::move(stageId));
+    co_await Until([loader] { return !loader->IsReplacing(); });
+    if (loader->TilemapLoaded()) Scenes::FindFirst<ORVAFogOfWarStarter>()->Init();
+}
 
 void TilemapSaveAndLoader::RemoveMapAndLoadTilemap_PlayMode_Async(std::string stageId) {
     tilemaploaded = false;

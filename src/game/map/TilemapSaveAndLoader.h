@@ -26,6 +26,10 @@ public:
     void RemoveMapAndLoadTilemap_PlayMode_NoneAsync(const std::string& key);
 
 private:
+    void OnCreate() override;
+
+    /// The map's part of `GameManager::LoadStage`.
+    static Sequence LoadForStage(std::string stageId);
     Sequence Replace(std::string stageId);
 
     bool tilemaploaded = false;

@@ -4,8 +4,6 @@
 #include "engine/app/Services.h"
 #include "game/framework/AnalyticsManager.h"
 #include "game/framework/NDebug.h"
-#include "game/map/ORVAFogOfWar.h"
-#include "game/map/TilemapSaveAndLoader.h"
 #include "game/player/GamePlayManager.h"
 #include "game/player/PlayInfo.h"
 #include "game/player/debug/FpsCounter.h"
@@ -62,11 +60,8 @@ Sequence GameManager::LoadStage(int stageNumber, StepReport onStep) {
     }
 
     onStep(LoadStep::LoadTilemap);
-    const auto loader = TilemapSaveAndLoader::Inst();
-    loader->RemoveMapAndLoadTilemap_PlayMode_Async((*stage)->id);
-    co_await Until([loader] { return !loader->IsReplacing(); });
-    if (!loader->TilemapLoaded()) co_return;
-    Scenes::FindFirst<ORVAFogOfWarStarter>()->Init();
+    co_await Global<MapLoad>().load((*stage)->id);
+    if (!Global<MapLoad>().loaded()) co_return;
 
     onStep(LoadStep::LoadCombatScene);
     const auto combat = Scenes::Load("CombatScene", SceneMode::Added);

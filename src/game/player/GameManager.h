@@ -19,6 +19,15 @@ public:
     static Sequence LoadStage(int stageNumber, StepReport onStep = {});
     static Sequence LoadStageWithDelay(int stageNumber, float delay, StepReport onStep = {});
 
+    /// The map's part of a stage load. The map stands above, and its loader sets these when it is created. Reached as
+    /// `Global<GameManager::MapLoad>()`.
+    struct MapLoad {
+        /// Puts the stage's map into the map scene that has just loaded, and binds the fog to it.
+        std::function<Sequence(std::string stageId)> load;
+        /// Whether that map stands.
+        std::function<bool()> loaded;
+    };
+
     /// Whether the app is in the background.
     static bool IsGamePause() { return Exists() && Inst()->isGamePause; }
     bool IsInitialized() const { return isInitialized; }
