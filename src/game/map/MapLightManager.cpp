@@ -3,6 +3,7 @@
 #include "game/framework/NDebug.h"
 #include "game/map/BuildingMaterialColorChanger.h"
 #include "game/map/TilemapManager.h"
+#include "game/player/GamePlayManager.h"
 
 namespace hexfief {
 
@@ -23,6 +24,15 @@ void MapLightManager::Describe(Schema<MapLightManager>& schema) {
     schema.Field("characterLight", &MapLightManager::characterLight).Required();
     schema.Field("volume", &MapLightManager::volume).Required();
     schema.Field("looks", &MapLightManager::looks).Required();
+}
+
+void MapLightManager::OnCreate() {
+    MonoSingleton::OnCreate();
+    auto& look = Global<GamePlayManager::DayLook>();
+    look.lit = [] { return Exists(); };
+    look.light = [](DayTimeType dayTime, bool skipTween) {
+        if (Exists()) Inst()->SetDayLight(dayTime, 3, skipTween, Ease::OutCubic);
+    };
 }
 
 void MapLightManager::SetDayLight(DayTimeType index, float duration, bool skipTween, Ease ease) {

@@ -32,6 +32,8 @@ public:
     float WindowLight() const { return looks.at(current).secondMaskedEmissionIntensity; }
 
 private:
+    void OnCreate() override;
+
     Ref<Light> mainLight;
     Ref<Light> characterLight;
     Ref<Volume> volume;

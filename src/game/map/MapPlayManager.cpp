@@ -94,6 +94,15 @@ void MapPlayManager::Describe(Schema<MapPlayManager>& schema) {
     schema.Field("playerTemplate", &MapPlayManager::playerTemplate).Required();
 }
 
+void MapPlayManager::OnCreate() {
+    MonoSingleton::OnCreate();
+    Global<GamePlayManager::DayLook>().sight = [](DayTimeType dayTime) {
+        if (!Exists() || !Inst()->player) return;
+        const Lord& lord = *PlayInfo::Inst()->PlayerLord;
+        Inst()->player->SetViewRange(dayTime == DayTimeType::Night ? lord.NightSight() : lord.DaySight());
+    };
+}
+
 void MapPlayManager::OnEnable() { EventManager::AddEventListener(this, &MapPlayManager::OnGameEvent); }
 
 void MapPlayManager::OnDisable() { EventManager::RemoveEventListener(this, &MapPlayManager::OnGameEvent); }

@@ -58,6 +58,7 @@ public:
     float FreeEpicGachaTimeLeft = 0;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnGameEvent(GameEvent gameEvent, const Values& values);

@@ -23,8 +23,15 @@ public:
     /// Brings the map's light, and the lord's sight, to the current phase; either may be absent.
     void ApplyDayLight(bool skipTween = false) const;
     void ApplySight() const;
+    /// The map stands above and sets these when it is created; the day clock runs only while its light is there.
+    /// Reached as `Global<GamePlayManager::DayLook>()`.
+    struct DayLook {
+        std::function<bool()> lit;
+        std::function<void(DayTimeType, bool skipTween)> light;
+        std::function<void(DayTimeType)> sight;
+    };
 
-    /// Starts that side-view battle.
+    /// Starts that side-view battle. These three are written in game/field, beside the records that they fill.
     void EnterBattle(BattleInfo info);
     /// A side-view battle of the first selected team against the monster on the tile.
     void EnterBattle_FromMap(Ref<TileProperty> tileProperty);
