@@ -4,6 +4,7 @@
 #include "game/framework/AddressableResource.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/NDebug.h"
+#include "game/map/Army.h"
 #include "game/map/BuildingMaterialColorChanger.h"
 #include "game/map/MapCameraManager.h"
 #include "game/map/MapObject.h"
@@ -29,6 +30,31 @@ std::optional<float> StepCostOf(std::string_view groundName) {
 
 Ref<AStarTagOverrider> OverriderOf(const TileObject& tile) { return tile.Object().GetInChildren<AStarTagOverrider>(); }
 
+// What the player's record asks of the map.
+
+bool SaveBuildings() {
+    const auto tilemap = TilemapManager::Inst();
+    if (tilemap) tilemap->SaveBuildTiles();
+    return bool(tilemap);
+}
+
+bool HoldsHero(const std::string& heroId) {
+    const auto tilemap = TilemapManager::Inst();
+    if (!tilemap) return false;
+    for (const FactionType faction : {FactionType::Player, FactionType::Neutral}) {
+        for (const auto& tile : tilemap->GetBuildingsOfFaction(faction)) {
+            if (tile->Property()->ArrangedHeroId() == heroId) return true;
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<IdCounts> ArmyAt(const std::string& troopId, Vec3i cell) {
+    const auto map = TilemapManager::Inst();
+    const auto army = map && IsArmy(troopId) ? map->GetMapObjectAtPos(cell) : nullptr;
+    return army ? army->Monsters() : nullptr;
+}
+
 }  // namespace
 
 HEXFIEF_COMPONENT(TilemapManager);
@@ -43,6 +69,11 @@ void TilemapManager::Describe(Schema<TilemapManager>& schema) {
     schema.Field("fogOfWars", &TilemapManager::fogOfWars);
     schema.Field("attack_cellPos", &TilemapManager::attack_cellPos);
     schema.Field("enemy_main_cellPos", &TilemapManager::enemy_main_cellPos);
+}
+
+void TilemapManager::OnCreate() {
+    MonoSingleton::OnCreate();
+    Global<PlayInfo::TileMap>() = {SaveBuildings, HoldsHero, ArmyAt};
 }
 
 void TilemapManager::OnStart() {

@@ -108,6 +108,7 @@ public:
     Ref<GameObject> trsMapObjects;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnQuit() override;
 

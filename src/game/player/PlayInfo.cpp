@@ -4,10 +4,6 @@
 #include "game/framework/EventManager.h"
 #include "game/framework/NDebug.h"
 #include "game/framework/ORVAExtension.h"
-#include "game/map/Army.h"
-#include "game/map/MapObject.h"
-#include "game/map/TileProperty.h"
-#include "game/map/TilemapManager.h"
 #include "game/tables/TD.h"
 
 namespace hexfief {
@@ -64,14 +60,8 @@ void PlayInfo::LevelUpHero(const std::string& heroId) {
 }
 
 bool PlayInfo::IsHeroDispatched(const std::string& heroId) const {
-    const auto tilemap = TilemapManager::Inst();
-    if (!tilemap) return false;
-    for (const FactionType faction : {FactionType::Player, FactionType::Neutral}) {
-        for (const auto& tile : tilemap->GetBuildingsOfFaction(faction)) {
-            if (tile->Property()->ArrangedHeroId() == heroId) return true;
-        }
-    }
-    return false;
+    const TileMap& map = Global<TileMap>();
+    return map.holdsHero && map.holdsHero(heroId);
 }
 
 bool PlayInfo::IsHeroAssigned(const std::string& heroId) const {
@@ -249,9 +239,9 @@ std::vector<std::string> PlayInfo::GetRandomPassiveSkills(int count) const {
 }
 
 void PlayInfo::SetCombatEnterData(const std::string& enemyTroopId, Vec3i combatPos, const std::string& mapObjectId) {
-    const auto map = TilemapManager::Inst();
-    const auto army = map && IsArmy(enemyTroopId) ? map->GetMapObjectAtPos(combatPos) : nullptr;
-    const auto enemies = army ? army->Monsters() : std::make_shared<IdCounts>(IdCounts{{enemyTroopId, 1}});
+    const TileMap& map = Global<TileMap>();
+    const auto army = map.armyAt ? map.armyAt(enemyTroopId, combatPos) : nullptr;
+    const auto enemies = army ? army : std::make_shared<IdCounts>(IdCounts{{enemyTroopId, 1}});
     SquadUnitsBefore = SquadUnits;
     EnemyUnitsBefore = *enemies;
 

@@ -130,6 +130,17 @@ public:
     /// Starts over, as at a first start.
     void ResetInfoData() { LoadInfoData(New()); }
 
+    /// The tile map stands above the record and answers for what stands on it. It sets these when it is created;
+    /// until then there is no map. Reached as `Global<PlayInfo::TileMap>()`.
+    struct TileMap {
+        /// Writes the buildings; false while no map is there.
+        std::function<bool()> saveBuildings;
+        /// Whether the hero works at a building of the player's or at a neutral site.
+        std::function<bool(const std::string& heroId)> holdsHero;
+        /// The soldiers of the army on the cell, when the troop is an army and one stands there.
+        std::function<std::shared_ptr<IdCounts>(const std::string& troopId, Vec3i cell)> armyAt;
+    };
+
 private:
     void OnCreate() override;
     void OnUpdate() override;

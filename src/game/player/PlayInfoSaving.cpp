@@ -2,7 +2,6 @@
 #include "game/framework/AnalyticsManager.h"
 #include "game/framework/NDebug.h"
 #include "game/framework/ORVAExtension.h"
-#include "game/map/TilemapManager.h"
 #include "game/player/PlayInfo.h"
 #include "game/tables/TD.h"
 #include "game/ui/Dialogs.h"
@@ -63,9 +62,8 @@ void PlayInfo::Save() {
 }
 
 bool PlayInfo::SaveBuildings() {
-    const auto tilemap = TilemapManager::Inst();
-    if (tilemap) tilemap->SaveBuildTiles();
-    return bool(tilemap);
+    const TileMap& map = Global<TileMap>();
+    return map.saveBuildings && map.saveBuildings();
 }
 
 void PlayInfo::OnUpdate() {
