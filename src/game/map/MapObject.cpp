@@ -7,10 +7,11 @@
 #include "game/framework/NDebug.h"
 #include "game/map/Army.h"
 #include "game/map/MapPlayManager.h"
+#include "game/map/QuestCalls.h"
 #include "game/map/TilemapManager.h"
 #include "game/player/PlayInfo.h"
 #include "game/player/StaminaManager.h"
-#include "game/quest/QuestManager.h"
+#include "game/tables/LocalDb.h"
 #include "game/ui/Dialogs.h"
 
 namespace hexfief {
@@ -72,7 +73,7 @@ std::vector<std::string> DrawQuestPool(const MapObjectDataRow& row) {
         return {};
     }
     std::vector<std::string> ids;
-    for (const QuestDataRow* quest : QuestManager::QuestDataRows()) {
+    for (const QuestDataRow* quest : LocalDb::GetEnumerable<QuestDataRow>()) {
         const auto number = ParseInt(quest->id);
         if (number && *number >= range->first && *number <= range->second) ids.push_back(quest->id);
     }
@@ -250,10 +251,10 @@ void MapObject::GainResource(ResourceType type) {
 }
 
 void MapObject::StartQuest() const {
-    const Ref<QuestManager> quests = QuestManager::Inst();
+    const QuestCalls& quests = Global<QuestCalls>();
     std::vector<std::string> pool = DrawQuestPool(Data());
-    std::erase_if(pool, [&quests](const std::string& id) { return !quests->CanStart(id); });
-    if (!pool.empty()) quests->StartQuest(Random::Pick(pool), false);
+    std::erase_if(pool, [&quests](const std::string& id) { return !quests.canStart(id); });
+    if (!pool.empty()) quests.startQuest(Random::Pick(pool), false);
 }
 
 void MapObject::Teleport() const {

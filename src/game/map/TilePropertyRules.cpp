@@ -1,8 +1,7 @@
+#include "game/map/QuestCalls.h"
 #include "game/map/TilemapManager.h"
 #include "game/player/Formulas.h"
 #include "game/player/PlayInfo.h"
-#include "game/quest/QuestConditions.h"
-#include "game/quest/QuestManager.h"
 #include "game/tables/TD.h"
 #include "game/ui/UIManager.h"
 
@@ -55,7 +54,8 @@ bool TileProperty::IsBuildable() const {
 
 bool TileProperty::IsQuestReady() const {
     const char* key = buildingType == LinkQuestHero ? TD::ID_pub_quest_condition : TD::ID_village_quest_condition;
-    return QuestConditions::IsCleared(TD::Config_String(key)) && !HasProperty(TilePropertyType::QuestCoolTime);
+    const bool isCleared = std::ranges::count(PlayInfo::Inst()->ClearedQuests(), TD::Config_String(key)) > 0;
+    return isCleared && !HasProperty(TilePropertyType::QuestCoolTime);
 }
 
 bool TileProperty::HasInfo() const {
@@ -94,7 +94,7 @@ void TileProperty::StartBuildingQuest() {
         UIManager::Open("PopupToastMessage", {TD::TextString(isPub ? "None_Quest_Pub" : "Villige_impossible")});
         return;
     }
-    std::string questId = QuestManager::Inst()->StartBuildingQuest(buildingType, this);
+    std::string questId = Global<QuestCalls>().startBuildingQuest(buildingType, this);
     if (isPub) CurrentQuestId = std::move(questId);
 }
 

@@ -5,6 +5,7 @@
 #include "game/framework/AnalyticsManager.h"
 #include "game/framework/NDebug.h"
 #include "game/map/MapPlayManager.h"
+#include "game/map/QuestCalls.h"
 #include "game/map/TilemapManager.h"
 #include "game/player/GameManager.h"
 #include "game/player/GamePlayManager.h"
@@ -80,6 +81,12 @@ const RowList<QuestDataRow>& QuestManager::QuestDataRows() { return LocalDb::Get
 void QuestManager::OnCreate() {
     PersistMonoSingleton::OnCreate();
     if (!IsRegistered()) return;
+    Global<QuestCalls>() = {
+        .canStart = [](const std::string& id) { return Inst()->CanStart(id); },
+        .startQuest = [](std::string id, bool isRandom) { Inst()->StartQuest(std::move(id), isRandom); },
+        .startBuildingQuest = [](BuildingTileType type,
+                                 Ref<TileProperty> property) { return Inst()->StartBuildingQuest(type, property); },
+    };
     EventManager::AddEventListener(this, &QuestManager::OnGameEvent);
     // The alert of the first pile is followed by the lesson on reporting a quest.
     PopupCommon::FirstButtonPressed().Connect(this, [this] {
