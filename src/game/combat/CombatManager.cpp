@@ -3,6 +3,7 @@
 #include "game/combat/CombatCameraController.h"
 #include "game/combat/CombatSpawners.h"
 #include "game/combat/CombatUnit.h"
+#include "game/framework/EventManager.h"
 #include "game/framework/NDebug.h"
 #include "game/framework/SoundManager.h"
 #include "game/map/MapPlayManager.h"
@@ -49,6 +50,11 @@ void CombatManager::OnCreate() {
     isTestCombatData = !Scenes::FindFirst<GamePlayManager>(Search::All);
     testOnlYGroup->SetActive(isTestCombatData);
     if (!isTestCombatData) camController->SetInactive_CamGroup();
+    if (IsRegistered()) EventManager::AddEventListener(this, &CombatManager::OnGameEvent);
+}
+
+void CombatManager::OnGameEvent(GameEvent gameEvent, const Values&) {
+    if (gameEvent == GameEvent::CombatStart) LaunchCombatScene_Play();
 }
 
 void CombatManager::OnUpdate() {

@@ -4,6 +4,7 @@
 #include "game/combat/CombatInfo.h"
 #include "game/combat/CombatMediator.h"
 #include "game/framework/Singleton.h"
+#include "game/tables/GameEvent.h"
 
 namespace hexfief {
 
@@ -58,6 +59,8 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    /// The map announces `CombatStart` when it hands over.
+    void OnGameEvent(GameEvent gameEvent, const Values& values);
 
     Sequence Initialize(CombatEnterInfo enterInfo);
     Sequence Dispose();

@@ -1,6 +1,5 @@
 #include "game/map/MapPlayManager.h"
 
-#include "game/combat/CombatManager.h"
 #include "game/framework/EventManager.h"
 #include "game/map/MapCameraManager.h"
 #include "game/map/MapLightManager.h"
@@ -177,7 +176,7 @@ void MapPlayManager::ShowMap(bool shown) {
 void MapPlayManager::OnEnterCombatScene() {
     ShowMap(false);
     UIManager::CloseAllPanel();
-    CombatManager::Inst()->LaunchCombatScene_Play();
+    EventManager::RequestEvent(GameEvent::CombatStart);
     Scenes::SetActive("CombatScene");
     player->Object().SetActive(false);
 }
