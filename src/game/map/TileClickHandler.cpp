@@ -10,7 +10,6 @@
 #include "game/map/TouchTarget.h"
 #include "game/player/GamePlayManager.h"
 #include "game/player/PlayInfo.h"
-#include "game/screens/domain/GachaEffectManager.h"
 #include "game/ui/UIManager.h"
 
 namespace hexfief {
@@ -51,7 +50,7 @@ void TileClickHandler::OnUpdate() {
 
 void TileClickHandler::Press(Vec2 position) {
     if (UIManager::IsOpened("PopupTooltip")) UIManager::Close("PopupTooltip");
-    if (const auto draw = GachaEffectManager::Inst(); draw && draw->IsActive()) return draw->Stop();
+    if (const auto& cutScene = Global<CutScene>(); cutScene.skip && cutScene.skip()) return;
     if (Global<Ui>().IsPointerOverUi() || !IsMapShown()) return;
 
     downPos = position;

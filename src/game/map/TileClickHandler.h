@@ -12,6 +12,13 @@ public:
     /// What a tap at that point of the screen would touch.
     static std::optional<RaycastHit> Pick(Vec2 position);
 
+    /// The draw's cut-scene stands above the map, and sets this when it is created: a press skips a cut-scene that is
+    /// showing, and goes no further. Reached as `Global<TileClickHandler::CutScene>()`.
+    struct CutScene {
+        /// Whether one was showing.
+        std::function<bool()> skip;
+    };
+
 private:
     void OnUpdate() override;
 

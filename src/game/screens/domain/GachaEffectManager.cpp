@@ -8,6 +8,7 @@
 #include "game/framework/ORVAExtension.h"
 #include "game/map/MapCameraManager.h"
 #include "game/map/ORVAFogOfWar.h"
+#include "game/map/TileClickHandler.h"
 #include "game/tables/TD.h"
 #include "game/ui/UIManager.h"
 
@@ -39,6 +40,16 @@ void GachaEffectManager::Stop() {
     if (isEnd) return;
     director->SetTime(director->Duration() - 0.1f);
     EndEffect();
+}
+
+void GachaEffectManager::OnCreate() {
+    MonoSingleton::OnCreate();
+    Global<TileClickHandler::CutScene>().skip = [] {
+        const auto draw = Inst();
+        if (!draw || !draw->IsActive()) return false;
+        draw->Stop();
+        return true;
+    };
 }
 
 void GachaEffectManager::OnEnable() { EventManager::AddEventListener(this, &GachaEffectManager::OnGameEvent); }

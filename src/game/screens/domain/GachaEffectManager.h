@@ -23,6 +23,7 @@ public:
     void Stop();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
