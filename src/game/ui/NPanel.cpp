@@ -24,14 +24,13 @@ void HiddenWhenCovered::Modify(CanvasState& state) const {
     state.interactable = state.blocksPresses = false;
 }
 
-Vec2 ClearView::Center() {
+Rect ClearView::Area() {
     const auto panels = UIManager::OpenPanels();
     for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel) {
         if (!(*panel)->Object().ActiveInHierarchy()) continue;
-        if (const auto clear = (*panel)->Object().GetInChildren<ClearView>())
-            return clear->Object().Rect().WorldRect().Center();
+        if (const auto clear = (*panel)->Object().GetInChildren<ClearView>()) return clear->Object().Rect().WorldRect();
     }
-    return Vec2(Screen::Size()) / 2.0f;
+    return {Vec2(0), Vec2(Screen::Size())};
 }
 
 }  // namespace hexfief

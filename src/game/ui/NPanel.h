@@ -45,8 +45,9 @@ class ClearView final : public Component {
 public:
     static void Describe(Schema<ClearView>&) {}
 
-    /// In screen pixels; the middle of the screen when no shown panel has a clear part.
-    static Vec2 Center();
+    /// In screen pixels; the whole screen when no shown panel has a clear part.
+    static Rect Area();
+    static Vec2 Center() { return Area().Center(); }
 };
 
 }  // namespace hexfief
