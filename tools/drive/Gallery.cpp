@@ -61,6 +61,9 @@ void Gallery::Inspect(const std::string& picture) {
         if (!text.missingGlyphs.empty()) {
             missingGlyphs.try_emplace(text.path, Format("'{0}' in {1}", text.missingGlyphs, picture));
         }
+        if (std::round(text.height) < UiSurvey::kMinTextHeight) {
+            smallTexts.try_emplace(text.path, Format("'{0}' {1:F0} high in {2}", text.text, text.height, picture));
+        }
     }
     for (const auto& target : survey.targets) {
         if (std::min(target.size.x, target.size.y) >= Control::kMinTouchSize || !target.reachable) continue;
@@ -94,7 +97,8 @@ bool Gallery::Finish(Json& report) {
     report["overflows"] = Lines(overflows);
     report["missingGlyphs"] = Lines(missingGlyphs);
     report["smallTargets"] = Lines(smallTargets);
-    return unshown.empty() && overflows.empty() && missingGlyphs.empty() && smallTargets.empty();
+    report["smallTexts"] = Lines(smallTexts);
+    return unshown.empty() && overflows.empty() && missingGlyphs.empty() && smallTargets.empty() && smallTexts.empty();
 }
 
 }  // namespace hexfief

@@ -29,7 +29,7 @@ private:
     Bitmap sheet;
     std::set<std::string> panels;
     /// By the widget's path, so that one which is in many pictures is named once.
-    std::map<std::string, std::string> overflows, missingGlyphs, smallTargets;
+    std::map<std::string, std::string> overflows, missingGlyphs, smallTargets, smallTexts;
 };
 
 /// Leads a new game through every panel. Unlike the other plays it hands the player what the panels are to show, and

@@ -155,7 +155,12 @@ private:
         const auto farm = Build(BuildingTileType::MfgResourceGold, 2);
         farm->ArrangeHero("hero_1");
         const auto barracks = Build(BuildingTileType::MfgSwordMan, 4);
-        Build(BuildingTileType::MfgHorseMan, 1);
+        const auto stable = Build(BuildingTileType::MfgHorseMan, 1);
+        // An hour to go, so that it ends after the tour.
+        stable->OnStartUpgrade(-3600);
+        Map().MoveCameraToTile(stable->Tile()->cellPos);
+        driver.Wait(kGlideSeconds);
+        Shoot("PanelMapPlay", "timer");
         TapCell(driver, farm->Tile()->cellPos);
         driver.Wait(kGlideSeconds);
         Shoot("PanelMapPlay", "tile");

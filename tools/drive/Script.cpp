@@ -23,9 +23,12 @@ struct Turn {
 void PrintUi(const Turn& turn) {
     const UiSurvey survey = UiSurvey::Take();
     for (const Ref<NPanel>& panel : UIManager::OpenPanels()) turn.out << "panel  " << panel->Object().Name() << '\n';
-    for (const auto& [path, text, overflows, missing] : survey.texts) {
-        turn.out << fmt::format("text   {} \"{}\"{}{}\n", path, Replace(text, "\n", "\\n"),
-                                overflows ? " OVERFLOWS" : "", missing.empty() ? "" : " MISSING " + missing);
+    for (const UiSurvey::Text& text : survey.texts) {
+        const bool small = std::round(text.height) < UiSurvey::kMinTextHeight;
+        turn.out << fmt::format("text   {} \"{}\"{}{}{}\n", text.path, Replace(text.text, "\n", "\\n"),
+                                text.overflows ? " OVERFLOWS" : "",
+                                text.missingGlyphs.empty() ? "" : " MISSING " + text.missingGlyphs,
+                                small ? fmt::format(" SMALL {:.0f}", text.height) : "");
     }
     for (const UiSurvey::Target& target : survey.targets) {
         const Vec2 point = Flipped(target.center);

@@ -2,6 +2,9 @@
 
 #include "engine/core/Format.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/text/TextRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Ui.h"
@@ -67,6 +70,33 @@ UiSurvey::Target Describe(GameObject& object) {
             .reachable = IsReachable(object)};
 }
 
+/// How high a length along the object's y axis looks on the screen, in reference units.
+float SeenHeight(GameObject& object, Vec2 from, float length) {
+    const Ref<Canvas> canvas = object.GetInParent<Canvas>();
+    const auto seen = [&](Vec2 point) { return canvas->WorldToScreen(object.TransformPoint({point, 0})); };
+    return glm::distance(seen(from), seen(from + Vec2(0, length))) / Canvas::ScaleFactor();
+}
+
+void AddWorldTexts(std::vector<UiSurvey::Text>& texts) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Rect screen{{0, 0}, Screen::Size()};
+    for (const Ref<TextRenderer>& text : Scenes::FindAll<TextRenderer>()) {
+        GameObject& object = text->Object();
+        if (!text->IsActiveAndEnabled() || text->Text().empty() || text->color.a <= 0) continue;
+        if (!camera->SharesWorldWith(*text)) continue;
+        const Vec3 middle = camera->WorldToScreenPoint(object.Position());
+        if (middle.z <= 0 || !screen.Contains(Vec2(middle))) continue;
+        // A hundred of its units make one of the world.
+        const float letter = text->SmallestLetterSizeIn(text->box) / 100;
+        const Vec3 top = camera->WorldToScreenPoint(object.TransformPoint({0, letter, 0}));
+        texts.push_back({.path = UiPathOf(object),
+                         .text = text->PlainText(),
+                         .missingGlyphs = text->MissingGlyphs(),
+                         .height = glm::distance(Vec2(middle), Vec2(top)) / Canvas::ScaleFactor()});
+    }
+}
+
 }  // namespace
 
 UiSurvey UiSurvey::Take() {
@@ -77,10 +107,16 @@ UiSurvey UiSurvey::Take() {
         if (!state.clip.value_or(screen).Contains(ScreenCenterOf(object))) return;
         object.ForEach<Label>([&](const Label& label) {
             if (label.Text().empty() || label.color.a <= 0) return;
-            survey.texts.push_back({UiPathOf(object), label.PlainText(), label.Overflows(), label.MissingGlyphs()});
+            const Vec2 corner = object.Rect().LocalRect().min;
+            survey.texts.push_back({.path = UiPathOf(object),
+                                    .text = label.PlainText(),
+                                    .overflows = label.Overflows(),
+                                    .missingGlyphs = label.MissingGlyphs(),
+                                    .height = SeenHeight(object, corner, label.SmallestLetterSize())});
         });
         if (IsTarget(object)) survey.targets.push_back(Describe(object));
     });
+    AddWorldTexts(survey.texts);
     return survey;
 }
 

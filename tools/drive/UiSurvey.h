@@ -4,7 +4,8 @@
 
 namespace hexfief {
 
-/// What the UI shows at one moment, on every canvas, in drawing order. What is faded out or scrolled away is left out.
+/// What the UI shows at one moment, on every canvas, in drawing order, and then the texts of the world that the camera
+/// sees. What is faded out or scrolled away is left out.
 struct UiSurvey {
     struct Text {
         std::string path;
@@ -12,7 +13,12 @@ struct UiSurvey {
         std::string text;
         bool overflows = false;
         std::string missingGlyphs;
+        /// Of its smallest letter on the screen, in units of the reference screen.
+        float height = 0;
     };
+
+    /// Texts are at least this high on the reference screen.
+    static constexpr float kMinTextHeight = 30;
 
     /// A button, a slider, or anything else that takes presses or is dragged, but for lists.
     struct Target {

@@ -16,6 +16,8 @@ public:
     const TextLayout& Layout() const { return LayoutIn(Object().Rect().Size()); }
     /// The text does not fit even at its smallest size.
     bool Overflows() const { return Layout().overflows; }
+    /// In the label's own units.
+    float SmallestLetterSize() const { return SmallestLetterSizeIn(Object().Rect().Size()); }
 };
 
 }  // namespace hexfief

@@ -90,6 +90,7 @@ void PopupCommandMenu::Focus(bool focused) {
     }
     if (const auto cameras = MapCameraManager::Inst()) {
         if (focused) cameras->vCam_focus->follow = playerSquad->Object();
+        if (!focused) cameras->FrameMarch(playerSquad ? playerSquad->Object() : Ref<GameObject>(), std::nullopt);
         cameras->vCam_world->Object().SetActive(!focused);
         cameras->vCam_focus->Object().SetActive(focused);
     }
@@ -128,11 +129,30 @@ void PopupCommandMenu::SetStep(StepState step) {
     btn_cancle->SetActive(isPicking);
     txt_guide->SetActive(isPicking);
     ShowPath(step == StepState::Move_AfterSelection);
+    FrameMarch();
 
     const bool pointsAtEnemies = step == StepState::Move_BeforeSelection && FieldPlayManager::IsOpeningField();
     for (const auto& squad : FieldPlayManager::Inst()->Squads()) {
         if (!squad->IsPlayer()) squad->ShowTutoFinger(pointsAtEnemies);
     }
+}
+
+void PopupCommandMenu::FrameMarch() {
+    const auto cameras = MapCameraManager::Inst();
+    if (!cameras || !playerSquad) return;
+    // A pick was made on the screen, so the view stays as it is.
+    if (stepState == StepState::Move_AfterSelection) return;
+    std::optional<Vec3> goal;
+    if (stepState == StepState::Move_BeforeSelection) {
+        // The nearest squad of another side is the likely goal.
+        const Vec3 here = playerSquad->Object().Position();
+        float nearest = std::numeric_limits<float>::max();
+        for (const auto& squad : FieldPlayManager::Inst()->Squads()) {
+            const float distance = glm::distance(here, squad->Object().Position());
+            if (!squad->IsPlayer() && distance < nearest) goal = squad->Object().Position(), nearest = distance;
+        }
+    }
+    cameras->FrameMarch(playerSquad->Object(), goal);
 }
 
 void PopupCommandMenu::OnGameEvent(GameEvent gameEvent, const Values& values) {

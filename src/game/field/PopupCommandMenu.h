@@ -38,6 +38,8 @@ private:
     void SetStep(StepState step);
     void ShowPath(bool isShow);
     void OnPathComplete(const GridPath& path);
+    /// As a march is to be picked, the view takes in the squad and its likely goal.
+    void FrameMarch();
 
     void OnClickStay();
     void OnClickMove();

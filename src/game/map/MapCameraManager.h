@@ -18,6 +18,9 @@ public:
     /// Glides the free view there in a second. The callback comes at the end of that second even when a later move has
     /// taken the camera elsewhere.
     void MoveCameraToPosition(Vec3 pos, Action callback = {});
+    /// The close-up lets go of its squad and takes in both ends of a march, widening as far as it must; without `to`,
+    /// it goes back to the squad.
+    void FrameMarch(Ref<GameObject> squad, std::optional<Vec3> to);
     /// The one of the two that leads; the close-up wins a tie. Empty when both are hidden.
     Ref<VirtualCamera> ActiveHighPriorityVCam() const;
 
@@ -27,7 +30,13 @@ public:
     Ref<CameraBrain> brain;
 
 private:
+    /// Where a view keeps its height and angle, and with that field of view shows `pos` in the middle of what the
+    /// panels leave clear.
+    static Vec3 Aim(const GameObject& view, Vec3 pos, float fieldOfView);
+
     Tween glide;
+    Tween frame, widen;
+    std::optional<float> closeUp;
 };
 
 }  // namespace hexfief

@@ -112,11 +112,13 @@ void PanAndZoom::Swipe(Vec2 delta) {
     const auto view = cameras->ActiveHighPriorityVCam();
     if (!controlCamera || !cameraControlEnabled || !view) return;
 
-    const float fieldOfView = vCam->lens.fieldOfView;
+    const float fieldOfView = view->lens.fieldOfView;
     const Vec2 move = delta * (100 / fieldOfView) / float(Screen::Size().y);
     Vec3 position = view->Object().Position() - Vec3(move.x, 0, move.y);
     if (view == cameras->vCam_focus) {
         view->follow = nullptr;
+        // The finger takes over from a framing glide.
+        KillTweens(view->Object());
     } else if (useBounds && GamePlayManager::Inst()->sceneState == SceneStateType::Field) {
         // The wider the view, the sooner it stops.
         const Vec2 inset = Vec2(3, 2) * (0.1f * fieldOfView);
@@ -137,7 +139,10 @@ void PanAndZoom::Pinch(Vec2 center, float oldDistance, float newDistance) {
         size = std::max(kMinOrthographicSize, size * oldDistance / newDistance);
         cam->Object().SetPosition(cam->Object().Position() + before - PointUnder(center));
     } else {
-        float& fieldOfView = vCam->lens.fieldOfView;
+        // The view that is shown, also the close-up of a squad.
+        const auto cameras = MapCameraManager::Inst();
+        const auto live = cameras ? cameras->ActiveHighPriorityVCam() : nullptr;
+        float& fieldOfView = (live ? live : vCam)->lens.fieldOfView;
         fieldOfView = Clamp(fieldOfView * oldDistance / newDistance, kMinFieldOfView, kMaxFieldOfView);
         EventManager::RequestEvent(GameEvent::MAP_OnNoTileClick);
     }

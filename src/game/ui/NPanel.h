@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Graphic.h"
 #include "game/framework/EventManager.h"
 
 namespace hexfief {
@@ -26,6 +27,27 @@ public:
     static void Describe(Schema<UiData>& schema) { schema.Field("isPopup", &UiData::isPopup); }
 
     bool isPopup = true;
+};
+
+/// A part of a popup that is hidden while a panel with such parts stands over it: a window's close button, so that two
+/// never show side by side, and a speaker, so that one speaks at a time.
+class HiddenWhenCovered final : public Component, public CanvasModifier {
+public:
+    static void Describe(Schema<HiddenWhenCovered>&) {}
+    void Modify(CanvasState& state) const override;
+
+    bool covered = false;
+};
+
+/// The part of the screen that a panel's bars and buttons leave clear. Where the camera goes to something, that comes
+/// to the middle of the clear part of the newest shown panel that has one.
+class ClearView final : public Component {
+public:
+    static void Describe(Schema<ClearView>&) {}
+
+    /// In screen pixels; the whole screen when no shown panel has a clear part.
+    static Rect Area();
+    static Vec2 Center() { return Area().Center(); }
 };
 
 }  // namespace hexfief

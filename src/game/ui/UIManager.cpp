@@ -63,6 +63,7 @@ Ref<NPanel> UIManager::OpenPanel(const std::string& panelName, Ref<GameObject> p
 
     SetTopActive(IsPopup(panel));
     panelStack.push_back(panel);
+    UncoverTop();
     return panel;
 }
 
@@ -102,6 +103,7 @@ void UIManager::Close(Ref<NPanel> uiPanel) {
     if (!Exists()) return;
     Inst()->Remove(uiPanel);
     Inst()->SetTopActive(true);
+    Inst()->UncoverTop();
 }
 
 void UIManager::Close(std::string_view panelName) {
@@ -151,6 +153,19 @@ void UIManager::Remove(Ref<NPanel> panel) {
     std::erase(opening, panel);
     std::erase(panelStack, panel);
     Destroy(panel->Object());
+}
+
+void UIManager::UncoverTop() {
+    bool covered = false;
+    for (const auto panel : Stack() | std::views::reverse) {
+        // A panel with such parts is a window or a speaker, and whatever of them it shows covers those beneath.
+        bool covers = false;
+        for (const auto& part : panel->Object().GetAllInChildren<HiddenWhenCovered>(Search::All)) {
+            part->covered = covered;
+            covers |= part->Object().ActiveInHierarchy();
+        }
+        covered |= covers;
+    }
 }
 
 void UIManager::SetTopActive(bool active) {

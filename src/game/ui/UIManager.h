@@ -90,6 +90,8 @@ private:
     Ref<NPanel> OpenPanel(const std::string& panelName, Ref<GameObject> panelTemplate, const Values& values);
     void Remove(Ref<NPanel> panel);
     void SetTopActive(bool active);
+    /// Hides what the windows over a panel stand for: its close button and its speaker.
+    void UncoverTop();
     Sequence ShowToast(std::string textId);
     Sequence ShowFTUEStep(std::vector<const FTUEDataRow*> dataList, int index);
 

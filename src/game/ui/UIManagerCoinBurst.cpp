@@ -21,8 +21,12 @@ void UIManager::CoinBurst(ResourceType type, int64_t amount, Vec3 startPos) {
 
     const Vec3 target = counters->GetResourceIconPos(type);
     ResourceManager::LoadAsset<Sprite>(icon, Inst(), [=](std::shared_ptr<const Sprite> sprite) {
-        if (!sprite) return;
-        const auto burst = Instantiate<UIExplosionEffect>(Inst()->flyEffect, FxCanvas());
+        const Ref<NPanel> map = GetExistPanel("PanelMapPlay");
+        if (!sprite || !map) return;
+        // The icons fly over the map's panel, into its counters, and under every popup: a reward's alert or a panel
+        // opened meanwhile covers them as it covers the counters.
+        const auto burst = Instantiate<UIExplosionEffect>(Inst()->flyEffect, UICanvas());
+        burst->Object().SetSiblingIndex(map->Object().SiblingIndex() + 1);
         burst->Play({sprite, icon}, amount, startPos, Vec3(1), target, [burst] { Destroy(burst->Object()); });
     });
 }

@@ -9,6 +9,7 @@
 #include "game/map/ORVAFogOfWarUnit.h"
 #include "game/map/PanAndZoom.h"
 #include "game/player/GameManager.h"
+#include "game/ui/NPanel.h"
 
 namespace hexfief {
 namespace {
@@ -56,14 +57,22 @@ TEST_F(MapViewTest, PinchesZoomWithinLimitsAndTheEventBeyondThem) {
     EXPECT_EQ(View().lens.fieldOfView, 6);
 }
 
-TEST_F(MapViewTest, ALaterGlideKeepsTheCallbackOfAnEarlierOne) {
+// A hill stands higher than the ground that the view is set to, and the HUD covers more of some edges than others.
+TEST_F(MapViewTest, AGlideBringsItsGoalToTheMiddleOfWhatTheHudLeavesClear) {
     bool called = false;
     MapCameraManager::Inst()->MoveCameraToPosition({5, 0, 0}, [&] { called = true; });
     Wait(0.5f);
-    MapCameraManager::Inst()->MoveCameraToPosition({9, 0, 0});
+    const Vec3 hill(9, 2.5f, 3);
+    MapCameraManager::Inst()->MoveCameraToPosition(hill);
     Wait(1.1f);
-    EXPECT_TRUE(called);
-    EXPECT_EQ(View().Object().Position().x, 9);
+    EXPECT_TRUE(called) << "a later glide keeps the callback of an earlier one";
+
+    const Vec2 clear = ClearView::Center();
+    EXPECT_GT(glm::distance(clear, Middle()), 10.0f);
+    const Vec2 seen(Camera::Main()->WorldToScreenPoint(hill));
+    EXPECT_NEAR(seen.x, clear.x, 1);
+    EXPECT_LT(seen.y, clear.y) << "what stands on the tile is shown too";
+    EXPECT_GT(seen.y, clear.y - 0.1f * float(Screen::Size().y));
 }
 
 TEST_F(MapViewTest, AMapLoadedAtNightIsDarkWithShortSightUntilDawn) {

@@ -44,6 +44,8 @@ protected:
     PanelStackTest() {
         AddContent(R"({each: [PanelA, PanelB, PopupA, PopupB, PopupFTUE, PanelMapPlay], name: $item,
                        rect: {size: 200}, components: {ProbePanel: }})");
+        AddContent(R"({each: [PopupWindowA, PopupWindowB], name: $item, rect: {size: 200}, components: {ProbePanel: },
+                       children: [{name: Close, rect: {size: 120}, components: {HiddenWhenCovered: }}]})");
     }
 
     static Ref<ProbePanel> Open(const std::string& name, const Values& values = {}) {
@@ -202,30 +204,53 @@ TEST_F(PanelStackTest, ATutorialGroupRunsInIndexOrderAndOnlyOnce) {
     EXPECT_EQ(shown(), "none");
 }
 
-TEST_F(PanelStackTest, ABurstFliesOneToTwentyFiveIconsToTheCounterAndGoes) {
-    const auto canvas = UIManager::FxCanvas();
+TEST_F(PanelStackTest, ABurstFliesOneToTwentyFiveIconsToTheCounterUnderEveryPopup) {
+    const auto bursts = [] { return UIManager::UICanvas()->GetAllInChildren<UIExplosionEffect>(); };
     UIManager::CoinBurst(ResourceType::Gold, 5);
     Step(2);
-    EXPECT_EQ(canvas->ChildCount(), 0) << "there is no map panel";
+    EXPECT_TRUE(bursts().empty()) << "there is no map panel";
 
-    Open("PanelMapPlay");
+    const auto map = Open("PanelMapPlay");
     for (const auto [amount, icons] : {std::pair{-3, 1}, {7, 7}, {1000, 25}}) {
+        const auto alert = Open("PopupA");
         UIManager::CoinBurst(ResourceType::Gold, amount);
         std::unordered_set<uint64_t> flying;
         int landed = 0;
         Step();
+        const auto later = Open("PopupB");
+        for (const auto& burst : bursts()) {
+            EXPECT_EQ(burst->Object().SiblingIndex(), map->Object().SiblingIndex() + 1);
+            EXPECT_LT(burst->Object().SiblingIndex(), alert->Object().SiblingIndex());
+            EXPECT_LT(burst->Object().SiblingIndex(), later->Object().SiblingIndex());
+        }
         ASSERT_TRUE(StepUntil([&] {
-            for (const auto item : canvas->GetAllInChildren<UIExplosionEffectItem>()) {
+            for (const auto& item : UIManager::UICanvas()->GetAllInChildren<UIExplosionEffectItem>()) {
                 if (glm::distance(item->Object().Position(), ProbePanel::kCounter) > 0.1f) {
                     flying.insert(item.Id());
                 } else {
                     landed += int(flying.erase(item.Id()));
                 }
             }
-            return canvas->ChildCount() == 0;
+            return bursts().empty();
         }));
         EXPECT_EQ(landed, icons);
+        UIManager::Close(alert);
+        UIManager::Close(later);
     }
+}
+
+TEST_F(PanelStackTest, OnlyTheTopmostWindowShowsItsCloseButton) {
+    const auto shown = [](Ref<ProbePanel> panel) {
+        return CanvasState::Of(*panel->Object().FindDeep("Close")).tint.a > 0;
+    };
+    const auto a = Open("PopupWindowA");
+    const auto b = Open("PopupWindowB");
+    EXPECT_FALSE(shown(a));
+    EXPECT_TRUE(shown(b));
+    Open("PopupA");
+    EXPECT_TRUE(shown(b)) << "a panel without a window covers nothing";
+    UIManager::Close(b);
+    EXPECT_TRUE(shown(a));
 }
 
 }  // namespace

@@ -33,6 +33,18 @@ std::string TextBlock::MissingGlyphs() const {
     return missing;
 }
 
+float TextBlock::SmallestLetterSizeIn(Vec2 box) const {
+    const TextLayout& layout = LayoutIn(box);
+    const auto& parsed = Characters();
+    float smallest = 0;
+    for (size_t i = 0; i < parsed.size() && i < layout.places.size(); ++i) {
+        if (!parsed[i].sprite.empty() || parsed[i].code <= U' ' || parsed[i].code == U'\u200B') continue;
+        const float letter = layout.places[i].size;
+        smallest = smallest > 0 ? std::min(smallest, letter) : letter;
+    }
+    return smallest;
+}
+
 const TextLayout& TextBlock::LayoutIn(Vec2 box) const {
     return Refresh(shown, {box, size, std::min(minSize, size), align.fraction, wrap, lineHeight});
 }

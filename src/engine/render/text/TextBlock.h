@@ -33,6 +33,8 @@ public:
     Vec2 PreferredSize(float width = 1e6f) const;
     /// The characters that the font cannot show.
     std::string MissingGlyphs() const;
+    /// The size of the smallest letter as laid out in `box`, after shrinking; 0 when there is none.
+    float SmallestLetterSizeIn(Vec2 box) const;
 
     Asset<Font> font = "main";
     float size = 36;

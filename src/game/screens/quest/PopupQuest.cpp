@@ -108,11 +108,14 @@ void PopupQuest::SetReaction(int index) {
 void PopupQuest::SetDialog(const std::string& text) {
     speech->SetDialog(text);
     goNext->SetActive(trQuestChoices->ChildCount() == 0);
-    Run(CheckFTUE());
+    lessons.Stop();
+    lessons = Run(CheckFTUE());
 }
 
 Sequence PopupQuest::CheckFTUE() {
     co_await NextFrame();
+    // One speaks at a time: the lesson waits until the character has had their say.
+    co_await Until([this] { return speech->GetState() == TypedSpeech::State::WaitAction; });
     StartLessons(Moment::TextStarts);
 }
 

@@ -38,6 +38,7 @@ private:
     Ref<Image> imgCharacter;
     Ref<Label> txtCharacterName;
     Ref<TypedSpeech> speech;
+    SequenceHandle lessons;
     Ref<Button> btnHeroInfo;
     /// Holds the sign to press on, which would mislead while answers wait.
     Ref<GameObject> goNext;
