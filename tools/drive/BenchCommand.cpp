@@ -157,6 +157,8 @@ private:
 };
 
 class BenchCommand final : public Command {
+    bool StartsNewGame() const override { return true; }
+
     bool Run(Driver& driver, Json& report) override {
         Bench(driver).Run(report);
         return true;
