@@ -19,9 +19,9 @@ constexpr Color kInk{0.169f, 0.133f, 0.2f, 1};
 /// The bits of the edge smoothing's variants.
 constexpr int kSmooth = 1;
 constexpr int kCover = 2;
-/// What moves by more than this many pixels in a tenth of a second is the game in motion, a walk or a panel sliding in:
-/// drawn at the full rate. What moves less, as a figure breathing, an arrow bobbing or a ring filling, is the game at
-/// rest, which looks the same when drawn ten times a second.
+/// What moves by more than this many pixels in a tenth of a second is the game in motion, a walk or a panel sliding in,
+/// to be drawn at the full rate. What moves less, as a figure breathing, an arrow bobbing or a ring filling, is the
+/// game at rest, which looks the same when drawn at the calm rate.
 constexpr float kTravel = 6;
 constexpr double kSecondsBetweenPlaces = 0.1;
 
