@@ -24,20 +24,42 @@ constexpr const char* kArmy = "army_corsairs";
 /// Of the map, and the most of a combat; one that has not ended by then is given up.
 constexpr float kMapSeconds = 30;
 constexpr float kLongestCombat = 90;
+/// Nobody touching the map: long enough for the game to grow calm, then the time measured.
+constexpr float kSecondsToSettle = 7;
+constexpr float kIdleSeconds = 10;
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
+
+/// Of all the process's threads, the renderer's among them.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 /// What the frames of one scene took.
 class FrameSample {
 public:
     void Add(const App::FrameTimes& times) {
+        const RenderPipeline& pipeline = Global<RenderPipeline>();
         logicMs.push_back(times.logicMs);
         frameMs.push_back(times.logicMs + times.drawMs);
-        mostDrawCalls = std::max(mostDrawCalls, Global<RenderPipeline>().DrawCalls());
+        mostDrawCalls = std::max(mostDrawCalls, pipeline.DrawCalls());
+        // As a window shows them: from one picture's showing to the next's.
+        if (pipeline.FramesShown() == shown) return;
+        if (shown) intervalMs.push_back(Milliseconds(pipeline.LastShown() - lastShown));
+        shown = pipeline.FramesShown();
+        lastShown = pipeline.LastShown();
     }
 
     Json Report() const {
         return {{"frames", frameMs.size()},
                 {"logicMsP99", Percentile99(logicMs)},
                 {"frameMsP99", Percentile99(frameMs)},
+                {"intervalMsP99", Percentile99(intervalMs)},
                 {"drawCalls", mostDrawCalls}};
     }
 
@@ -49,8 +71,10 @@ private:
         return std::round(*rank * 100) / 100;
     }
 
-    std::vector<double> logicMs, frameMs;
+    std::vector<double> logicMs, frameMs, intervalMs;
     int mostDrawCalls = 0;
+    std::int64_t shown = 0;
+    Clock::time_point lastShown;
 };
 
 bool IsState(SceneStateType state) { return GamePlayManager::Exists() && GamePlayManager::Inst()->sceneState == state; }
@@ -91,6 +115,7 @@ public:
         if (!driver.Until(IsMapReady)) throw DriveError("no map came up after the opening field");
 
         report["launchToMapMs"] = LaunchToMap();
+        report["idle"] = Idle();
         PlayMap();
         Fight(100);
         Fight(400);
@@ -112,17 +137,39 @@ private:
         const AppOptions options = App::Options();
         driver.Quit();
         driver.KeepRealTime(true);
-        const auto begin = std::chrono::steady_clock::now();
+        const auto begin = Clock::now();
         driver.Launch(options);
         const bool ready = driver.Until(IsMapReady);
-        const auto end = std::chrono::steady_clock::now();
+        const auto end = Clock::now();
         driver.KeepRealTime(false);
         if (!ready) throw DriveError("no map came up at launch");
-        return std::round(std::chrono::duration<double, std::milli>(end - begin).count());
+        return std::round(Milliseconds(end - begin));
     }
 
-    /// Looks about: drags, pinches and a while of standing.
+    /// Steps in real time for that long on the wall clock.
+    void StepFor(float seconds) {
+        for (const auto end = Clock::now() + std::chrono::duration<float>(seconds); Clock::now() < end;) driver.Step();
+    }
+
+    /// A still map with nobody touching it, paced as in a window: the processor time that the whole process takes for
+    /// each second of the wall clock, in percent of one core, and the frames shown meanwhile.
+    Json Idle() {
+        driver.KeepRealTime(true);
+        StepFor(kSecondsToSettle);
+        const double before = ProcessorSeconds();
+        const std::int64_t shown = Global<RenderPipeline>().FramesShown();
+        const auto begin = Clock::now();
+        StepFor(kIdleSeconds);
+        const double wall = Milliseconds(Clock::now() - begin) / 1000;
+        driver.KeepRealTime(false);
+        return {{"processorPercent", std::round((ProcessorSeconds() - before) / wall * 1000) / 10},
+                {"framesShownPerSecond",
+                 std::round(double(Global<RenderPipeline>().FramesShown() - shown) / wall * 10) / 10}};
+    }
+
+    /// Looks about, paced as in a window: drags, pinches and a while of standing.
     void PlayMap() {
+        driver.KeepRealTime(true);
         Sample("map");
         const Vec2 screen(Screen::Size());
         const Vec2 middle = screen / 2.0f;
@@ -133,6 +180,7 @@ private:
             driver.Wait(1.5f);
         }
         Sample({});
+        driver.KeepRealTime(false);
     }
 
     /// The player's squad, grown to that many, against the army grown alike, entered as a walk onto the army is.
@@ -157,6 +205,8 @@ private:
 };
 
 class BenchCommand final : public Command {
+    bool StartsNewGame() const override { return true; }
+
     bool Run(Driver& driver, Json& report) override {
         Bench(driver).Run(report);
         return true;

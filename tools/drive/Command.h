@@ -26,6 +26,8 @@ public:
 
     /// Binds the command's own flags to its fields.
     virtual void AddFlags(CLI::App& /*flags*/) {}
+    /// Whether it plays from a new game's start, and so needs a data folder without a save.
+    virtual bool StartsNewGame() const { return false; }
     /// Plays the game, which has just been started, and fills in the report. False, an exception and any error line in
     /// the log are failures.
     virtual bool Run(Driver& driver, Json& report) = 0;

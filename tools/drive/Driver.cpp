@@ -19,7 +19,7 @@ int FramesIn(float seconds) { return RoundToInt(seconds / App::kFrameSeconds); }
 
 void Driver::Step(int count) {
     for (int frame = 0; frame < count && !paused; ++frame) {
-        const float seconds = pacer ? pacer->Wait(App::TargetFrameRate()) : App::kFrameSeconds;
+        const float seconds = pacer ? pacer->Wait(app->FrameRate()) : App::kFrameSeconds;
         App::FrameTimes times;
         app->Frame(seconds, drawsFrames, &times);
         lastFrame = times;

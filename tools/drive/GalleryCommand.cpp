@@ -7,6 +7,8 @@ namespace hexfief {
 namespace {
 
 class GalleryCommand final : public Command {
+    bool StartsNewGame() const override { return true; }
+
     void AddFlags(CLI::App& flags) override {
         flags.add_option("dir", folder, "Folder for the pictures and the contact sheets")->required();
     }

@@ -3,6 +3,8 @@
 
 #include "drive/Command.h"
 #include "drive/TempFolder.h"
+#include "engine/core/Format.h"
+#include "engine/storage/SaveStore.h"
 #include "game/player/StartGame.h"
 
 namespace {
@@ -18,6 +20,12 @@ Json Play(Command& command, AppOptions options) {
         // Never the player's own save.
         std::optional<TempFolder> scratch;
         if (options.dataDir.empty()) options.dataDir = scratch.emplace().Path();
+        if (command.StartsNewGame() && std::filesystem::exists(options.dataDir / SaveStore::kFileName)) {
+            throw DriveError(
+                Format("{0} holds a save already, and this command plays a new game: give it an empty "
+                       "folder, or none",
+                       options.dataDir.string()));
+        }
         auto app = std::make_unique<App>(options);
         Driver driver(app);
         driver.start = StartGame;

@@ -35,6 +35,10 @@ using namespace std::chrono_literals;
 constexpr auto kSeededCalendar = std::chrono::sys_days(2025y / 6 / 1) + 9h;
 /// While minimised the loop only listens for the window's return.
 constexpr int kMinimisedFrameRate = 10;
+/// When neither the player nor the game has moved anything for this long, what still moves is slow: the water's swell,
+/// the drifting cloud, a figure breathing. It is drawn at the calm rate, and a touch brings the full rate back at once.
+constexpr float kSecondsToCalm = 5;
+constexpr int kCalmFrameRate = 5;
 /// Blocks from this size on are mapped on their own, and so given back whole when freed.
 constexpr int kMappedBlockBytes = 256 << 10;
 
@@ -93,10 +97,17 @@ void App::SetTargetFrameRate(int framesPerSecond) { Global<FrameRateSetting>() =
 
 int App::TargetFrameRate() { return Global<FrameRateSetting>().framesPerSecond; }
 
+int App::FrameRate() const { return IsCalm() ? kCalmFrameRate : TargetFrameRate(); }
+
+bool App::IsCalm() const { return stillSeconds >= kSecondsToCalm; }
+
 void App::Run() {
     Window& window = Global<Window>();
     for (FramePacer pacer; !window.WantsQuit();) {
-        const float seconds = pacer.Wait(paused ? kMinimisedFrameRate : Global<FrameRateSetting>().framesPerSecond);
+        // While calm or in the background, the player's touch begins a frame at once.
+        const bool listens = paused || IsCalm();
+        const FramePacer::Sleep wake = [&window](FramePacer::Clock::time_point due) { window.WaitForEvent(due); };
+        const float seconds = pacer.Wait(paused ? kMinimisedFrameRate : FrameRate(), listens ? wake : nullptr);
         window.PumpEvents();
         SetPaused(window.IsMinimised());
         if (!paused) Frame(seconds, true);
@@ -145,7 +156,19 @@ void App::Frame(float seconds, bool draw, FrameTimes* times) {
     CameraBrain::UpdateAll();
     Global<Ui>().LayOut();
     const auto drawBegin = now();
-    if (draw) Global<RenderPipeline>().DrawFrame();
+    RenderPipeline& pipeline = Global<RenderPipeline>();
+    if (Global<Input>().IsStirred()) stillSeconds = 0;
+    undrawnSeconds += seconds;
+    // Half a frame of slack, for a pacer that wakes a little early.
+    const bool drawn = draw && (!IsCalm() || undrawnSeconds + kFrameSeconds / 2 >= 1.0f / kCalmFrameRate);
+    if (drawn) {
+        pipeline.DrawFrame();
+        undrawnSeconds = 0;
+        if (pipeline.IsStirred()) stillSeconds = 0;
+    }
+    stillSeconds += seconds;
+    // No frame follows soon to show this one.
+    if (drawn && IsCalm()) pipeline.ShowLast(true);
     const auto drawEnd = now();
 
     Global<Scheduler>().EndFrame();

@@ -49,6 +49,12 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
 
+    /// The frames a second that the game wants now: the target, or fewer once it is calm.
+    int FrameRate() const;
+    /// Whether neither the player nor the game has changed the picture for a while, so that what moves is only the
+    /// shading's own motion with time, which is then drawn less often.
+    bool IsCalm() const;
+
     /// Runs frames in real time until the window is closed.
     void Run();
     /// Wall-clock milliseconds of one frame: of its logic, and of its drawing.
@@ -56,7 +62,8 @@ public:
         double logicMs = 0;
         double drawMs = 0;
     };
-    /// One frame of that length; timed only for the tools that ask.
+    /// One frame of that length; timed only for the tools that ask. While calm, only a frame at the calm rate is
+    /// drawn.
     void Frame(float seconds = kFrameSeconds, bool draw = false, FrameTimes* times = nullptr);
     /// Going to the background, and coming back.
     void SetPaused(bool paused);
@@ -73,6 +80,9 @@ private:
     } globals;
 
     bool paused = false;
+    /// Since the player or the game last changed the picture, and since a frame was last drawn.
+    float stillSeconds = 0;
+    float undrawnSeconds = 0;
 };
 
 }  // namespace hexfief

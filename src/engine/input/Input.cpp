@@ -24,6 +24,7 @@ void Input::BeginFrame() {
     keysBefore = keys;
     wheel = std::exchange(queuedWheel, 0.0f);
 
+    stirred = !queue.empty() || wheel != 0 || !pointers.empty() || keys.any() || keysBefore.any();
     while (!queue.empty() && Apply(queue.front())) queue.pop_front();
     if (!pointers.empty()) position = pointers[0].position;
 }

@@ -48,6 +48,9 @@ public:
     bool Held(Key key) const { return keys[static_cast<size_t>(key)]; }
     bool Released(Key key) const { return !Held(key) && keysBefore[static_cast<size_t>(key)]; }
 
+    /// Whether the player touched, pointed, scrolled or typed in this frame, or still holds a finger or a key down.
+    bool IsStirred() const { return stirred; }
+
     // The platform, or a driver standing in for the player, feeds these. They show after the next `BeginFrame`.
     void FeedPointerDown(int id, Vec2 at);
     /// Also for a mouse whose button is up.
@@ -78,6 +81,7 @@ private:
     float queuedWheel = 0.0f;
     std::bitset<32> keys;
     std::bitset<32> keysBefore;
+    bool stirred = false;
 };
 
 }  // namespace hexfief

@@ -5,6 +5,7 @@
 #include <link.h>
 
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/Global.h"
 #include "engine/input/Input.h"
@@ -144,6 +145,14 @@ void Window::SetIcon(Vec2i size, const void* pixels) {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window); }
+
+void Window::WaitForEvent(std::chrono::steady_clock::time_point until) {
+    using namespace std::chrono;
+    // SDL counts in whole milliseconds; the rest is slept.
+    const auto left = duration_cast<milliseconds>(until - steady_clock::now());
+    if (!options.offscreen && left.count() > 0 && SDL_WaitEventTimeout(nullptr, int(left.count())) == 1) return;
+    std::this_thread::sleep_until(until);
+}
 
 void Window::PumpEvents() {
     if (options.offscreen) return;

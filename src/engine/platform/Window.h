@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,8 @@ public:
 
     /// Hands the player's input to `Input` and notes what became of the window.
     void PumpEvents();
+    /// Until an event comes for `PumpEvents`, or the time given.
+    void WaitForEvent(std::chrono::steady_clock::time_point until);
     /// Shows what was drawn.
     void Present();
 

@@ -21,6 +21,9 @@ constexpr std::size_t kLookBack = 256;
 constexpr Rect kEverywhere{Vec2(-1e9f), Vec2(1e9f)};
 /// The most boxes of change that a pass is drawn again in, one by one.
 constexpr std::size_t kMostChanges = 4;
+/// Pictures that may come or go without the pass having travelled: letters of a text that is being typed, or a ring
+/// that fills piece by piece.
+constexpr std::size_t kMostComing = 8;
 
 std::uint64_t VersionOf(const Texture* texture) { return texture ? texture->Version() : 0; }
 
@@ -182,6 +185,27 @@ std::vector<Rect> Batch::Changes(Vec2 screen) const {
         return {all};
     }
     return boxes;
+}
+
+bool Batch::Travelled(Vec2 screen, float pixels, bool takePlaces) {
+    const Vec2 reach = pixels * 2.0f / screen;
+    const auto isNear = [&](const Picture& picture, const Rect& then) {
+        const Rect& now = picture.area;
+        return glm::all(glm::lessThanEqual(glm::abs(now.min - then.min), reach)) &&
+               glm::all(glm::lessThanEqual(glm::abs(now.max - then.max), reach));
+    };
+    // Where pictures came or went, the rest can no longer be told apart by their order.
+    const std::size_t then = places.areas.size();
+    const bool travelled =
+        !(places.view == view) ||
+        (then == pictures.size() ? !std::ranges::equal(pictures, places.areas, isNear)
+                                 : std::max(then, pictures.size()) - std::min(then, pictures.size()) > kMostComing);
+    if (travelled || takePlaces) {
+        places.view = view;
+        places.areas.clear();
+        for (const Picture& picture : pictures) places.areas.push_back(picture.area);
+    }
+    return travelled;
 }
 
 void Batch::End() {

@@ -91,6 +91,11 @@ public:
     /// of each picture that moved, changed or draws from a texture that changed since. Everywhere when its pictures
     /// are not the same ones in the same order, or the last pass was not ended so.
     std::vector<Rect> Changes(Vec2 screen) const;
+    /// Whether a picture of this pass has travelled more than that many pixels since the places were last taken, or
+    /// many pictures came or went. What sways or changes in place, as a figure that breathes, a bobbing arrow or a
+    /// filling ring, has not travelled, nor has a letter that a line of text adds. Takes the places anew when it has
+    /// travelled, or when asked to.
+    bool Travelled(Vec2 screen, float pixels, bool takePlaces);
     /// Ends the pass drawing only within these boxes, over what the last such `End` left, and notes what it holds for
     /// the next `Changes`.
     void End(std::span<const Rect> within);
@@ -161,6 +166,11 @@ private:
         /// Of the runs' textures.
         std::vector<std::uint64_t> versions;
     } drawn;
+    /// Where the pictures were when last the pass travelled.
+    struct Places {
+        View view;
+        std::vector<Rect> areas;
+    } places;
 };
 
 }  // namespace hexfief

@@ -46,6 +46,8 @@ struct RenderSettings {
     float fogStartDistance = 100;
     float fogEndDistance = 300;
     float fogDensity = 0.005f;
+
+    bool operator==(const RenderSettings&) const = default;
 };
 
 /// Gives `RenderSettings` a scene's own values when it is created.

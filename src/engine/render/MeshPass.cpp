@@ -172,6 +172,34 @@ bool MeshPass::Prepare(const Camera& camera, const Sight& sight) {
     return true;
 }
 
+bool MeshPass::Travelled(bool takePlaces) {
+    // In world units: about six pixels on the map.
+    constexpr float kTravel = 0.1f;
+    const auto placeOf = [](const Instance& instance) {
+        return Vec3(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w);
+    };
+    const auto isNear = [&](const Groups::value_type& group, const auto& then) {
+        return group.first == then.first &&
+               std::ranges::equal(group.second, then.second, [&](const Instance& instance, const Vec3& place) {
+                   return glm::distance(placeOf(instance), place) <= kTravel;
+               });
+    };
+    const Places now{.sun = material.GetColor("_SunColor"),
+                     .toSun = material.GetVector("_ToSun"),
+                     .shadowStrength = material.GetFloat("_ShadowStrength"),
+                     .settings = Global<RenderSettings>()};
+    const bool travelled = !std::ranges::equal(visible, places.places, isNear) || now.sun != places.sun ||
+                           now.toSun != places.toSun || now.shadowStrength != places.shadowStrength ||
+                           !(now.settings == places.settings);
+    if (!travelled && !takePlaces) return false;
+    places = now;
+    for (const auto& [mesh, instances] : visible) {
+        places.places.emplace_back(mesh, std::vector<Vec3>());
+        for (const Instance& instance : instances) places.places.back().second.push_back(placeOf(instance));
+    }
+    return travelled;
+}
+
 void MeshPass::SetLighting(const Camera& camera, const Light* sun) {
     const RenderSettings& settings = Global<RenderSettings>();
     material.SetMatrix("_ViewProjection", camera.ViewProjectionMatrix());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Fence.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 
@@ -12,7 +13,6 @@ namespace hexfief {
 
 class Camera;
 class Sight;
-class Light;
 class MeshRenderer;
 
 /// Draws the meshes: culled one by one, all copies of a model in one instanced call, under one shadow map that is
@@ -28,6 +28,10 @@ public:
     bool Prepare(const Camera& camera, const Sight& sight);
     /// Draws what was prepared into the bound target.
     void Draw();
+    /// Whether what was prepared holds other copies or other light than when the places were last taken, or a copy
+    /// has travelled since. A copy that only turns or changes colour in place has not. Takes the places anew when
+    /// it has travelled, or when asked to.
+    bool Travelled(bool takePlaces);
 
 private:
     struct Instance {
@@ -74,6 +78,14 @@ private:
     std::map<const Model*, std::size_t> meshIndices;
     std::vector<Mesh> meshes;
     Groups visible;
+    /// What was prepared when last it travelled: the copies' places by mesh, and the light.
+    struct Places {
+        std::vector<std::pair<std::size_t, std::vector<Vec3>>> places;
+        Color sun;
+        Vec4 toSun{0};
+        float shadowStrength = 0;
+        RenderSettings settings;
+    } places;
     Material material;
     int unsent = 0;
     /// Set after the triangles last handed on.

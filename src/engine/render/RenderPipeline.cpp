@@ -19,6 +19,11 @@ constexpr Color kInk{0.169f, 0.133f, 0.2f, 1};
 /// The bits of the edge smoothing's variants.
 constexpr int kSmooth = 1;
 constexpr int kCover = 2;
+/// What moves by more than this many pixels in a tenth of a second is the game in motion, a walk or a panel sliding in,
+/// to be drawn at the full rate. What moves less, as a figure breathing, an arrow bobbing or a ring filling, is the
+/// game at rest, which looks the same when drawn at the calm rate.
+constexpr float kTravel = 6;
+constexpr double kSecondsBetweenPlaces = 0.1;
 
 void RunPasses(RenderPassEvent event, const ScreenContext& context) {
     for (ScreenPass* pass : Roster<ScreenPass>::By(&ScreenPass::order)) {
@@ -61,6 +66,7 @@ void RenderPipeline::DrawFrame() {
     if (!drewMeshes) ShowLast(true);
     Gpu& gpu = Global<Gpu>();
     gpu.drawCalls = 0;
+    stirred = false;
     color.Resize(Global<Window>().Size());
     if (!depth || depth->Size() != color.Size())
         depth = std::make_shared<Texture>(color.Size(), Texture::Format::Depth);
@@ -69,8 +75,14 @@ void RenderPipeline::DrawFrame() {
     // too, into a layer of its own, so that its pixels are filled while the world's triangles are still being sent;
     // the layer is laid over the world at the end.
     BuildOverlay();
+    takesPlaces = Time::UnscaledNow() >= placesTaken + kSecondsBetweenPlaces;
+    if (takesPlaces) placesTaken = Time::UnscaledNow();
+    stirred |= overlay.Travelled(Vec2(color.Size()), kTravel, takesPlaces);
     DrawOverlayLayer();
-    if (const Camera* camera = Camera::Main()) {
+    const Camera* camera = Camera::Main();
+    const std::optional<Mat4> view = camera ? std::optional(camera->ViewProjectionMatrix()) : std::nullopt;
+    stirred |= std::exchange(drawnView, view) != view;
+    if (camera) {
         const VolumeStack volumes;
         cover.reset();
         const ScreenContext context{*camera, volumes, color, cover};
@@ -118,12 +130,13 @@ void RenderPipeline::DrawWorld(const ScreenContext& context) {
     PreparePasses(context);
     Clear(camera.backgroundColor);
     if (hasMeshes) meshes.Draw();
+    stirred |= meshes.Travelled(takesPlaces);
     drewMeshes = hasMeshes;
     ShowLast(true);
 
     std::vector<Renderer*> renderers = Global<RenderScene>().InView(camera, sight);
     const auto above = std::ranges::stable_partition(renderers, std::logical_not(), &Renderer::aboveScreenPasses);
-    DrawSprites(camera, {renderers.begin(), above.begin()}, hasMeshes);
+    DrawSprites(batch, camera, {renderers.begin(), above.begin()}, hasMeshes);
     // Only where the alpha says that no sprite lies over the meshes: sprites' edges are smooth already, and their
     // lettering must stay sharp. After the sprites, so that the drawing waits for the meshes only once.
     if (hasMeshes || cover) {
@@ -132,20 +145,21 @@ void RenderPipeline::DrawWorld(const ScreenContext& context) {
         Filter(context, Gpu::BuiltIn("smooth_edges"), material, (hasMeshes ? kSmooth : 0) | (cover ? kCover : 0));
     }
     RunPasses(RenderPassEvent::BeforePostProcessing, context);
-    if (!above.empty()) DrawSprites(camera, above, hasMeshes);
+    DrawSprites(batchAbove, camera, above, hasMeshes);
 }
 
-void RenderPipeline::DrawSprites(const Camera& camera, std::span<Renderer*> renderers, bool hasMeshes) {
+void RenderPipeline::DrawSprites(Batch& sprites, const Camera& camera, std::span<Renderer*> renderers, bool hasMeshes) {
     const Light* characterLight = Light::Find(LightKind::Character, camera);
-    batch.Begin({camera.ViewProjectionMatrix(), camera.Object().Position(), camera.Object().Rotation()});
-    if (seen) batch.PushClip(*seen);
+    sprites.Begin({camera.ViewProjectionMatrix(), camera.Object().Position(), camera.Object().Rotation()});
+    if (seen) sprites.PushClip(*seen);
     for (Renderer* renderer : renderers) {
-        batch.SetTint(renderer->lit && characterLight ? characterLight->Radiance() : kWhite);
-        batch.SetDepthTest(hasMeshes && renderer->depthTest);
-        Guard([&] { renderer->Draw(batch); });
+        sprites.SetTint(renderer->lit && characterLight ? characterLight->Radiance() : kWhite);
+        sprites.SetDepthTest(hasMeshes && renderer->depthTest);
+        Guard([&] { renderer->Draw(sprites); });
     }
+    stirred |= sprites.Travelled(Vec2(color.Size()), kTravel, takesPlaces);
     color.Bind(hasMeshes ? depth.get() : nullptr);
-    batch.End();
+    sprites.End();
 }
 
 void RenderPipeline::Grade(const ScreenContext& context) {
@@ -153,6 +167,8 @@ void RenderPipeline::Grade(const ScreenContext& context) {
     const Color filter = volumes.Blend(&ColorGrading::colorFilter, kWhite);
     const Vec3 grade(volumes.Blend(&ColorGrading::saturation, 1.0f), volumes.Blend(&ColorGrading::contrast, 1.0f),
                      volumes.Blend(&ColorGrading::vignette, 0.0f));
+    const std::pair grading{filter, grade};
+    stirred |= std::exchange(drawnGrading, grading) != grading;
     if (filter == kWhite && grade == Vec3(1, 1, 0)) return;
 
     Material material;
@@ -254,6 +270,8 @@ void RenderPipeline::ShowLast(bool wait) {
     if (!presented.IsPassed(wait)) return;
     presented.Clear();
     if (Window& window = Global<Window>(); !window.IsOffscreen()) window.Present();
+    ++framesShown;
+    lastShown = std::chrono::steady_clock::now();
 }
 
 Bitmap RenderPipeline::Screenshot() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/render/Batch.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/ScreenPass.h"
@@ -23,11 +25,18 @@ public:
 
     /// Of the last frame drawn.
     int DrawCalls() const { return drawCalls; }
+    /// Whether the last frame drawn shows the game in motion: a camera, a light or the colour grading that changed,
+    /// a mesh or a picture of the world or the overlay that travelled fast, or many that came or went. Not so the
+    /// shading's own motion with time (the water's swell, the drifting cloud), nor what sways or changes in place.
+    bool IsStirred() const { return stirred; }
+    /// Frames shown so far, and when the last was.
+    std::int64_t FramesShown() const { return framesShown; }
+    std::chrono::steady_clock::time_point LastShown() const { return lastShown; }
 
 private:
     void Clear(const Color& background);
     void DrawWorld(const ScreenContext& context);
-    void DrawSprites(const Camera& camera, std::span<Renderer*> renderers, bool hasMeshes);
+    void DrawSprites(Batch& sprites, const Camera& camera, std::span<Renderer*> renderers, bool hasMeshes);
     void Grade(const ScreenContext& context);
     /// Adds the overlay's triangles to its batch, which `DrawOverlayLayer` then draws.
     void BuildOverlay();
@@ -55,12 +64,23 @@ private:
     std::shared_ptr<Texture> depth;
     std::shared_ptr<const Texture> cover;
     MeshPass meshes;
-    /// The world's, and the overlay's, which is filled before the world is drawn.
+    /// The world's, below and above the screen passes, and the overlay's, which is filled before the world is drawn.
     Batch batch;
+    Batch batchAbove;
     Batch overlay;
     /// What the overlay leaves of the world in this frame, in screen pixels; nothing when all of it shows.
     std::optional<Rect> seen;
     int drawCalls = 0;
+    /// What the last frame was drawn for: its camera's view, where there was one, and its colour grading.
+    std::optional<Mat4> drawnView;
+    std::pair<Color, Vec3> drawnGrading;
+    /// When the places of the pictures and meshes, against which travel is measured, were last taken, and whether
+    /// this frame takes them.
+    double placesTaken = -1e9;
+    bool takesPlaces = true;
+    bool stirred = true;
+    std::int64_t framesShown = 0;
+    std::chrono::steady_clock::time_point lastShown;
     /// Set after the frame last presented, until it is shown.
     Fence presented;
     bool drewMeshes = false;

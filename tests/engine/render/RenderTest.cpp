@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Light.h"
@@ -212,6 +213,58 @@ TEST_F(RenderTest, TheOverlayIsDrawnAgainOnlyWhereItChanged) {
     EXPECT_THAT(PixelAt(0, 5), IsRgb(64, 128, 64));
     mover->SetActive(false);
     EXPECT_THAT(PixelAt(0, 5), IsRgb(127, 0, 128));
+}
+
+// Frames are drawn at the full rate while anything travels, and at the calm rate once nothing has for a while but what
+// sways in place or comes a little at a time; a touch, a move or much that comes at once brings the full rate back.
+TEST_F(RenderTest, AGameAtRestIsDrawnAtTheCalmRateUntilSomethingTravels) {
+    const auto swaying = Square("#FF0000");
+    const RenderPipeline& pipeline = Global<RenderPipeline>();
+    const auto shownIn = [&](float seconds, const std::function<void(int)>& each) {
+        const std::int64_t before = pipeline.FramesShown();
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            each(frame);
+            app->Frame(App::kFrameSeconds, true);
+        }
+        return pipeline.FramesShown() - before;
+    };
+    // Three pixels to and fro.
+    const auto sway = [&](int frame) { swaying->SetPosition({frame % 2 ? 0.3f : 0.0f, 0, 0}); };
+    EXPECT_GE(shownIn(4, sway), 239);
+    EXPECT_FALSE(app->IsCalm());
+    shownIn(2, sway);
+    ASSERT_TRUE(app->IsCalm());
+    const int calmRate = app->FrameRate();
+    EXPECT_LT(calmRate, 60);
+    EXPECT_NEAR(shownIn(2, sway), 2 * calmRate, 1);
+
+    // A letter more: still at rest.
+    Square("#00FF00", {-8, 8, 0})->SetLocalScale(Vec3(0.1f));
+    shownIn(0.5f, sway);
+    EXPECT_TRUE(app->IsCalm());
+
+    // Two pixels a frame: seen within two calm frames (the first sees it come), and drawn at the full rate from then
+    // on.
+    const auto mover = Square("#0000FF", {-8, -8, 0});
+    mover->SetLocalScale(Vec3(0.1f));
+    EXPECT_GE(shownIn(1, [&](int frame) { mover->SetPosition({-8.0f + 0.2f * float(frame), -8, 0}); }),
+              60 - 2 * 60 / calmRate);
+    EXPECT_FALSE(app->IsCalm());
+    shownIn(6, sway);
+    ASSERT_TRUE(app->IsCalm());
+
+    // A touch brings the full rate back at once.
+    Global<Input>().FeedPointerDown(0, {10, 10});
+    EXPECT_GE(shownIn(0.1f, sway), 5);
+    EXPECT_FALSE(app->IsCalm());
+    Global<Input>().FeedPointerUp(0, {10, 10});
+    shownIn(6, sway);
+    ASSERT_TRUE(app->IsCalm());
+
+    // A panel's worth of pictures at once.
+    for (int i = 0; i < 10; ++i) Square("#FFFFFF", {8, float(i - 5), 0})->SetLocalScale(Vec3(0.05f));
+    shownIn(0.25f, sway);
+    EXPECT_FALSE(app->IsCalm());
 }
 
 TEST_F(RenderTest, ScreenPointsAgreeWithThePictureAtAnySize) {
