@@ -20,8 +20,10 @@ void BattleAreaLimiter::OnEnable() { EventManager::AddEventListener(this, &Battl
 
 void BattleAreaLimiter::OnDisable() { EventManager::RemoveEventListener(this, &BattleAreaLimiter::OnGameEvent); }
 
+void BattleAreaLimiter::OnBattleSetup() { Global<Edges>() = {}; }
+
 void BattleAreaLimiter::OnGameEvent(GameEvent gameEvent, const Values&) {
-    if (gameEvent == GameEvent::BATTLE_SETUP) Global<Edges>() = {};
+    if (gameEvent == GameEvent::BATTLE_SETUP) OnBattleSetup();
 }
 
 void BattleAreaLimiter::OnUpdate() {

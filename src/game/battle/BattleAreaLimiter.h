@@ -18,6 +18,9 @@ public:
 
     static void Describe(Schema<BattleAreaLimiter>& schema);
 
+    /// No wall ends a push until the walls have moved.
+    static void OnBattleSetup();
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -95,7 +95,9 @@ void FieldUnit::ShowHealth(bool isDirectChange) {
     hpGauge->SetRatio(HealthRatio(), isDirectChange);
 }
 
-void FieldUnit::OnUpdate() { attackCoolTime -= Time::Delta(); }
+void FieldUnit::OnUpdate() { OnUpdate_AttackCooldown(); }
+
+void FieldUnit::OnUpdate_AttackCooldown() { attackCoolTime -= Time::Delta(); }
 
 void FieldUnit::OnLateUpdate() {
     if (zAnchor) zAnchor->SetPosition(Position() * Vec3(1, 1, zMultiplier));
@@ -230,8 +232,12 @@ void FieldUnit::Hop() {
 
 void HeroUnit::OnUpdate() {
     FieldUnit::OnUpdate();
-    skillCoolTime -= Time::Delta();
+    OnUpdate_SkillCooldown();
 }
+
+void HeroUnit::OnUpdate_SkillCooldown() { skillCoolTime -= Time::Delta(); }
+
+void HeroUnit::SKILLTEST() { PlayDirector("Skill"); }
 
 void HeroUnit::LoadStats() {
     statusData.Set_Hero(id);

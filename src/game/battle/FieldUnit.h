@@ -71,6 +71,8 @@ public:
     /// By the attacker's chance, pushes it away with a hop. Pushes add up; hops do not.
     void ApplyKnockBack(const FieldUnit& attacker);
     bool RollKnockBackChance() const;
+    /// One frame of the strike's cooldown.
+    void OnUpdate_AttackCooldown();
 
     /// Of its Unit or Hero row.
     std::string id;
@@ -135,6 +137,11 @@ public:
     int idx = 0;
     int level = 0;
     float skillCoolTime = 0;
+
+    /// One frame of the skill's cooldown.
+    void OnUpdate_SkillCooldown();
+    /// Plays the skill's timeline, for trying its art.
+    void SKILLTEST();
 
 private:
     void OnUpdate() override;

@@ -1,5 +1,7 @@
 #include "game/battle/GaugeBar.h"
 
+#include "engine/core/Random.h"
+
 namespace hexfief {
 
 HEXFIEF_COMPONENT(GaugeBar);
@@ -9,5 +11,7 @@ void GaugeBar::SetRatio(float ratio, bool isDirectChange) {
     TwoLayerBar::SetRatio(ratio, isDirectChange || isFull);
     Object().SetActive(!isFull);
 }
+
+void GaugeBar::SetRandomRatio() { SetRatio(Random::Value(), false); }
 
 }  // namespace hexfief

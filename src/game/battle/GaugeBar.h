@@ -8,6 +8,8 @@ namespace hexfief {
 class GaugeBar final : public TwoLayerBar {
 public:
     void SetRatio(float ratio, bool isDirectChange);
+    /// An animated change to a ratio drawn at random.
+    void SetRandomRatio();
 };
 
 }  // namespace hexfief
