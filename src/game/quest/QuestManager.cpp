@@ -87,8 +87,18 @@ void QuestManager::OnCreate() {
     });
 }
 
+const std::string& QuestManager::CurrentRandomQuestId() const {
+    static const std::string none;
+    return PlayInfo::Exists() ? PlayInfo::Inst()->CurrentRandomQuestId : none;
+}
+
+void QuestManager::SetCurrentRandomQuestId(std::string id) {
+    PlayInfo::Inst()->CurrentRandomQuestId = std::move(id);
+    PlayInfo::Inst()->SetDirty();
+}
+
 void QuestManager::OnUpdate() {
-    if (!currentRandomQuestId.empty() || float(Time::Now()) <= NextRandomQuestTime) return;
+    if (!PlayInfo::Exists() || !CurrentRandomQuestId().empty() || float(Time::Now()) <= NextRandomQuestTime) return;
     if (!MapPlayManager::Exists() || !MapPlayManager::Inst()->IsReady()) return;
     if (AreRandomQuestsUnlocked()) SetAvailableRandomQuests();
     NextRandomQuestTime = std::numeric_limits<float>::max();
@@ -103,7 +113,7 @@ void QuestManager::OnGameEvent(GameEvent gameEvent, const Values& values) {
         case DomainChanged:
         case CheckQuestClear:
         case UpdateSquadUnits:
-            for (const std::string& id : {currentQuestId, currentRandomQuestId}) {
+            for (const std::string& id : {currentQuestId, CurrentRandomQuestId()}) {
                 if (CanQuestClear(id)) EventManager::RequestEvent(ShowQuestCanClear, {id});
             }
             break;
@@ -150,23 +160,24 @@ void QuestManager::CheckGuideQuest() {
 }
 
 void QuestManager::CheckRandomQuest() {
-    if (!currentRandomQuestId.empty()) {
-        EventManager::RequestEvent(GameEvent::RandomShowQuestToast, {currentRandomQuestId});
+    if (!CurrentRandomQuestId().empty()) {
+        EventManager::RequestEvent(GameEvent::RandomShowQuestToast, {CurrentRandomQuestId()});
     } else if (AreRandomQuestsUnlocked()) {
         NextRandomQuestTime = std::min(NextRandomQuestTime, AfterCoolTime());
     }
 }
 
 void QuestManager::SetAvailableRandomQuests() {
-    if (!currentRandomQuestId.empty()) return;
+    if (!CurrentRandomQuestId().empty()) return;
     const QuestDataRow* offer = PickQuest([this](const QuestDataRow& quest) {
         return quest.questType == QuestType::Random && !IsCleared(quest.id) &&
                quest.questStartCondition_1Type != QuestConditionType::CompleteQuest && !AwaitsMonsters(quest) &&
                CanStart(quest.id);
     });
     if (!offer) return;
+    // Saved together: the victories count for this quest.
     PlayInfo::Inst()->PlayerLord->WonEnemyCountForRandomQuest = 0;
-    currentRandomQuestId = offer->id;
+    SetCurrentRandomQuestId(offer->id);
     EventManager::RequestEvent(GameEvent::RandomShowQuestToast, {offer->id});
 }
 
@@ -225,7 +236,7 @@ void QuestManager::ClearQuest(std::string id, bool isRandom, int choiceIndex) {
     }
     if (isRandom) {
         EventManager::RequestEvent(GameEvent::RandomHideQuestToast, {id});
-        currentRandomQuestId.clear();
+        SetCurrentRandomQuestId({});
         NextRandomQuestTime = AfterCoolTime();
     } else if (isGuide) {
         OnQuestReady(false);
