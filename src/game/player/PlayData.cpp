@@ -80,6 +80,7 @@ struct StoredMembers {
         member("ProdSoldiersCount", data.ProdSoldiersCount);
         member("ProdSoldiersTimeLeft", data.ProdSoldiersTimeLeft);
         member("CurrentRandomQuestId", data.CurrentRandomQuestId);
+        member("IsCurrentRandomQuestOngoing", data.IsCurrentRandomQuestOngoing);
     }
 };
 
@@ -290,6 +291,7 @@ void Mend(PlayData& data) {
     Mend(*data.PlayerLord);
     MendOrders(data.ProdSoldiersCount, data.ProdSoldiersTimeLeft);
     MendRandomQuest(data.CurrentRandomQuestId);
+    data.IsCurrentRandomQuestOngoing &= !data.CurrentRandomQuestId.empty();
 
     // An index names one team, and the selection names each team at most once.
     std::set<int> indices;

@@ -109,6 +109,7 @@ public:
 
     /// Kept by the quests, and saved with the victories that it counts.
     using PlayData::CurrentRandomQuestId;
+    using PlayData::IsCurrentRandomQuestOngoing;
 
     // The lord.
     using PlayData::PlayerLord;

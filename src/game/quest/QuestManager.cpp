@@ -94,6 +94,7 @@ const std::string& QuestManager::CurrentRandomQuestId() const {
 
 void QuestManager::SetCurrentRandomQuestId(std::string id) {
     PlayInfo::Inst()->CurrentRandomQuestId = std::move(id);
+    PlayInfo::Inst()->IsCurrentRandomQuestOngoing = false;
     PlayInfo::Inst()->SetDirty();
 }
 
@@ -123,7 +124,7 @@ void QuestManager::OnGameEvent(GameEvent gameEvent, const Values& values) {
             break;
         case QuestToastClicked:
             StartQuest(values[0].As<std::string>(), values[1].As<bool>());
-            if (values[1].As<bool>()) OngoingQuests.insert(values[0].As<std::string>());
+            if (values[1].As<bool>()) TakeUpRandomQuest(values[0].As<std::string>());
             break;
         case QuestChoiceClicked: chosenAnswers[values[0].As<std::string>()] = values[1].As<int>(); break;
         case QuestEventEnd:
@@ -159,8 +160,17 @@ void QuestManager::CheckGuideQuest() {
     currentQuestId = id;
 }
 
+void QuestManager::TakeUpRandomQuest(const std::string& id) {
+    OngoingQuests.insert(id);
+    if (id != CurrentRandomQuestId()) return;
+    PlayInfo::Inst()->IsCurrentRandomQuestOngoing = true;
+    PlayInfo::Inst()->SetDirty();
+}
+
 void QuestManager::CheckRandomQuest() {
     if (!CurrentRandomQuestId().empty()) {
+        // Taken up before the game was left.
+        if (PlayInfo::Inst()->IsCurrentRandomQuestOngoing) OngoingQuests.insert(CurrentRandomQuestId());
         EventManager::RequestEvent(GameEvent::RandomShowQuestToast, {CurrentRandomQuestId()});
     } else if (AreRandomQuestsUnlocked()) {
         NextRandomQuestTime = std::min(NextRandomQuestTime, AfterCoolTime());

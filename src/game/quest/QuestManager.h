@@ -93,6 +93,8 @@ private:
 
     void CheckGuideQuest();
     void CheckRandomQuest();
+    /// Opened from its toast.
+    void TakeUpRandomQuest(const std::string& id);
     Sequence OpenPopupQuest(const QuestDataRow* questData, bool isRandom);
     Sequence ReturnFromEnding();
 

@@ -189,6 +189,7 @@ TEST_F(PlayInfoTest, EveryMemberSurvivesARestart) {
     record["ProdSoldiersTimeLeft"] = {{Soldier(2), 42.5}};
     const auto& quests = LocalDb::GetEnumerable<QuestDataRow>();
     record["CurrentRandomQuestId"] = (*std::ranges::find(quests, QuestType::Random, &QuestDataRow::questType))->id;
+    record["IsCurrentRandomQuestOngoing"] = true;
 
     LoadRecord(record.dump().c_str());
     Restart();

@@ -98,9 +98,10 @@ TEST_F(VeteranTest, TheFirstOfferWaitsForTheMap) {
     EXPECT_EQ(Quests().CurrentRandomQuestId(), "700");
 }
 
-TEST_F(VeteranTest, TheQuestOnOfferKeepsItsVictoriesThroughAKillAndAQuit) {
+TEST_F(VeteranTest, TheQuestTakenUpKeepsItsVictoriesThroughAKillAndAQuit) {
     Step();
     ASSERT_EQ(Quests().CurrentRandomQuestId(), "700");
+    EventManager::RequestEvent(GameEvent::QuestToastClicked, {"700", true});
     Info().PlayerLord->WonEnemyCountForRandomQuest = 3;
     Info().SetDirty();
     Step();
@@ -108,6 +109,7 @@ TEST_F(VeteranTest, TheQuestOnOfferKeepsItsVictoriesThroughAKillAndAQuit) {
     driver.Restart();
     Wait(3);
     EXPECT_EQ(Quests().CurrentRandomQuestId(), "700");
+    EXPECT_TRUE(Quests().OngoingQuests.contains("700"));
     EXPECT_EQ(Info().PlayerLord->WonEnemyCountForRandomQuest, 3);
 
     Quests().ClearQuest("700", true, 1);
