@@ -2,9 +2,7 @@
 #include "drive/Script.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Ui.h"
 #include "game/map/MapCameraManager.h"
-#include "game/map/TileClickHandler.h"
 #include "game/map/TilemapSaveAndLoader.h"
 #include "game/map/TouchTarget.h"
 #include "game/player/GamePlayManager.h"
@@ -48,7 +46,7 @@ TEST_F(TileTaps, ATapSelectsATileAndItsButtonOpensIt) {
 }
 
 TEST_F(TileTaps, APressThatBringsUpAButtonUnderTheFingerStillDragsTheMap) {
-    // As a tile's button, which keeps its size, comes up over the tile that a press has selected when far out.
+    // As a tile's button may come up under the finger that has just selected the tile.
     struct CoverOnPress final : Referable {
         explicit CoverOnPress(Ref<GameObject> cover) : cover(cover) {
             EventManager::AddEventListener(this, &CoverOnPress::Hear);
