@@ -52,7 +52,7 @@ bool IsTutorialOver() { return QuestConditions::IsCleared(TD::Config_String(TD::
 void TakeTurn(Play& play) {
     const bool isFree = IsTutorialOver() && !play.options.isCareless;
     play.isOnQuest = false;
-    if (isFree && Follow(play, kChores)) return;
+    if (isFree && !IsFieldFirst(play) && Follow(play, kChores)) return;
 
     play.isOnQuest = true;
     play.savings.reset();
