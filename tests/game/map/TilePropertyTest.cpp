@@ -175,6 +175,15 @@ TEST_F(Building, ABatchThatWaitsWaitsOnThroughAQuitOrAKillAndIsPaidOnce) {
     EXPECT_TRUE(At(kSlot)->HasProperty(Producing)) << "the next cycle, and no batch to pay again";
     At(kSlot)->UI()->OnClick();
     EXPECT_EQ(info->Gold(), gold + 100);
+
+    // A building saved before batches were has none, and its cycle goes on.
+    Json saved = ORVAExtension::LoadJson("BuildTiles");
+    for (auto& [cell, record] : saved.items()) record.erase("producingResources");
+    ORVAExtension::Save("BuildTiles", saved);
+    Step();
+    Restart(true);
+    EXPECT_TRUE(At(kSlot)->HasProperty(Producing));
+    EXPECT_EQ(At(kSlot)->ProducingResources().size(), 1u);
 }
 
 TEST_F(Building, UpgradeConditionsHoldUpToWhatThePlayerHas) {
