@@ -1,6 +1,7 @@
 #include "support/AppTest.h"
 
 #include "bake/BakeDocuments.h"
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 
 namespace hexfief {
@@ -28,6 +29,17 @@ AppTest::~AppTest() {
 void AppTest::RestartApp() {
     app.reset();
     app = std::make_unique<App>(options);
+}
+
+void AppTest::KillApp() {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<FilePath, std::string>> written;
+    for (const auto& entry : fs::recursive_directory_iterator(dataFolder.Path())) {
+        if (entry.is_regular_file()) written.emplace_back(entry.path(), ReadFile(entry.path()).value());
+    }
+    app.reset();
+    for (const auto& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry.path());
+    for (const auto& [path, bytes] : written) WriteFile(path, bytes);
 }
 
 std::string AppTest::Bake(const std::string& yaml, std::string_view treeKind) {

@@ -29,6 +29,9 @@ protected:
     }
     /// Quits, and starts an app without a scene on the same data folder, with `options`.
     void RestartApp();
+    /// Ends the app as the system kills it: the data folder keeps what the last frame wrote, and nothing is saved on
+    /// the way out. No app is left.
+    void KillApp();
 
     /// Bakes YAML documents for this run: templates, which may include the game's, and data assets.
     void AddContent(const std::string& yaml, std::string_view treeKind = Prefab::kKind);

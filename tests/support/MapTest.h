@@ -27,6 +27,12 @@ protected:
     static MapPlayManager& Play() { return *MapPlayManager::Inst(); }
     static Player& Avatar() { return *Play().player; }
 
+    /// As `driver.Restart()`, but killed: nothing is saved on the way out.
+    void RestartKilled() {
+        const AppOptions launched = App::Options();
+        KillApp();
+        driver.Launch(launched);
+    }
     /// Steps until a map has come up; throws when none does.
     void UntilMapReady();
     void TapCell(Vec3i cell) { hexfief::TapCell(driver, cell); }

@@ -18,6 +18,9 @@ public:
     /// Whether the UI is under `Input::Position`, or was when this frame began: a press that has just closed a panel
     /// does not fall through to the world.
     bool IsPointerOverUi() const;
+    /// Whether the UI was under `Input::Position` when this frame began, whatever the frame has opened since: a press
+    /// that shows a button under the finger still began on the world.
+    bool WasPointerOverUi() const { return beganOverUi; }
 
     /// Bottom first.
     std::vector<Ref<Canvas>> Canvases() const;

@@ -15,8 +15,9 @@ class Player;
 class TileProperty;
 
 /// Runs play on the map: brings it up once the tiles are in, goes into combats and back, settles what other kinds of
-/// play leave behind, and counts down soldier orders and free draws. Nothing of it is saved.
-/// Field play hides its object; the countdowns pause meanwhile.
+/// play leave behind, and counts down soldier orders and free draws. The orders are the player's, and saved with
+/// what they cost; the free draws start anew with each map. Field play hides its object; the countdowns pause
+/// meanwhile.
 class MapPlayManager final : public MonoSingleton<MapPlayManager> {
 public:
     static constexpr int kTentCount = 4;
@@ -33,7 +34,8 @@ public:
     /// For debugging: loads the second stage.
     void CheatNextMap();
 
-    /// The order has been paid for. It arrives after `time` seconds, rounded up.
+    /// The order has been paid for. It arrives after `time` seconds, rounded up, and is held in
+    /// `PlayInfo::ProdSoldiersCount` and `ProdSoldiersTimeLeft` until then.
     void StartProdSoldier(const std::string& unitId, int count, float time);
     /// The soldiers that heroes at the unit's barracks add to an order.
     static int GetHeroBonus(const std::string& unitId, int count);
@@ -49,9 +51,6 @@ public:
     Ref<Player> player;
     Ref<NPanel> PanelMapPlay;
 
-    /// By unit id, while that unit is in production.
-    OrderedMap<std::string, int> ProdSoldiersCount;
-    OrderedMap<std::string, float> ProdSoldiersTimeLeft;
     /// In seconds; the first by tent slot.
     std::array<float, kTentCount> FreeCommonGachaTimeLeft{};
     float FreeRareGachaTimeLeft = 0;
@@ -80,6 +79,8 @@ private:
     Prefab playerTemplate;
     bool isReady = false;
 
+    /// By unit id.
+    OrderedMap<std::string, SequenceHandle> soldierSteps;
     std::array<SequenceHandle, kTentCount> corFreeCommonGacha;
     SequenceHandle corFreeRareGacha;
     SequenceHandle corFreeEpicGacha;

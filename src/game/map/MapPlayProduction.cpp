@@ -23,32 +23,43 @@ void GrantTicket(GachaGrade grade) {
 
 void MapPlayManager::StartCountdowns() {
     const auto info = PlayInfo::Inst();
+    // Orders under way when the last map closed go on where they stood.
+    const OrderedMap<std::string, float> orders = info->ProdSoldiersTimeLeft;
+    for (const auto& [unitId, time] : orders) {
+        if (!soldierSteps[unitId]) soldierSteps[unitId] = Run(ProduceSoldiers(unitId, time), WhenHidden::Pause);
+    }
     for (const auto& [slot, tent] : info->DomainTents) StartProdFreeCommonGacha(slot);
     if (info->FreeRareGachaCount == 0) StartProdFreeRareGacha();
     if (info->FreeEpicGachaCount == 0) StartProdFreeEpicGacha();
 }
 
 void MapPlayManager::StartProdSoldier(const std::string& unitId, int count, float time) {
-    ProdSoldiersCount[unitId] = count;
-    ProdSoldiersTimeLeft[unitId] = time;
-    Run(ProduceSoldiers(unitId, time), WhenHidden::Pause);
+    const auto info = PlayInfo::Inst();
+    info->ProdSoldiersCount[unitId] = count;
+    info->ProdSoldiersTimeLeft[unitId] = time;
+    // Saved with its cost.
+    info->SetDirty();
+    soldierSteps[unitId].Stop();
+    soldierSteps[unitId] = Run(ProduceSoldiers(unitId, time), WhenHidden::Pause);
     EventManager::RequestEvent(GameEvent::UI_ProducingUnits);
 }
 
 Sequence MapPlayManager::ProduceSoldiers(std::string unitId, float time) {
+    const auto info = PlayInfo::Inst();
     do {
         co_await Seconds(1);
-        ProdSoldiersTimeLeft[unitId] = --time;
+        // Saved with the next save of the player, at the latest when the game is left.
+        info->ProdSoldiersTimeLeft[unitId] = --time;
         EventManager::RequestEvent(GameEvent::UI_SetTimeLeft);
     } while (time > 0);
 
-    if (const int count = ValueOr(ProdSoldiersCount, unitId)) {
-        PlayInfo::Inst()->AddUnit(unitId, count + GetHeroBonus(unitId, count));
-        PlayInfo::Inst()->SetDirty();
+    if (const int count = ValueOr(info->ProdSoldiersCount, unitId)) {
+        info->AddUnit(unitId, count + GetHeroBonus(unitId, count));
     }
-    ProdSoldiersCount.erase(unitId);
-    ProdSoldiersTimeLeft.erase(unitId);
-    if (ProdSoldiersTimeLeft.empty()) EventManager::RequestEvent(GameEvent::UI_ProducingEnd);
+    info->ProdSoldiersCount.erase(unitId);
+    info->ProdSoldiersTimeLeft.erase(unitId);
+    info->SetDirty();
+    if (info->ProdSoldiersTimeLeft.empty()) EventManager::RequestEvent(GameEvent::UI_ProducingEnd);
 }
 
 int MapPlayManager::GetHeroBonus(const std::string& unitId, int count) {

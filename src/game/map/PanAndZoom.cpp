@@ -84,7 +84,8 @@ void PanAndZoom::OnUpdate() {
 }
 
 void PanAndZoom::FollowTouch(const Pointer& touch) {
-    if (touch.phase == PointerPhase::Began && !IsBlockedByUi()) {
+    // The press may select a tile, whose button then comes up under the finger: the drag is still the map's.
+    if (touch.phase == PointerPhase::Began && (ignoreUI || !Global<Ui>().WasPointerOverUi())) {
         touch0StartPosition = touch0LastPosition = touch.position;
         touch0StartTime = Time::Now();
         isTouching = true;

@@ -76,7 +76,14 @@ bool Player::IsWalking() const { return targetTile && aiLerp->canMove; }
 
 void Player::PlaceAt(Vec3i cell) {
     Object().SetPosition(TilemapManager::Inst()->CellToGround(cell));
-    PlayInfo::Inst()->PlayerLord->LastPos = prevPos = currentCell = cell;
+    prevPos = currentCell = cell;
+    RememberCell(cell);
+}
+
+void Player::RememberCell(Vec3i cell) {
+    // Saved with the stamina that the step cost.
+    PlayInfo::Inst()->PlayerLord->LastPos = cell;
+    PlayInfo::Inst()->SetDirty();
 }
 
 void Player::SetViewRange(float tiles) { Get<ORVAFogOfWarUnit>()->SetRange(tiles); }
@@ -139,7 +146,7 @@ void Player::Cancel() {
 void Player::StopMove() {
     Cancel();
     TilemapManager::Inst()->MoveCameraToTile(Pos());
-    PlayInfo::Inst()->PlayerLord->LastPos = Pos();
+    RememberCell(Pos());
     EventManager::RequestEvent(GameEvent::HideCombatIcon);
 }
 
@@ -165,8 +172,8 @@ void Player::Animate(Vec3 velocity) {
 void Player::TrackCell() {
     if (Pos() == currentCell) return;
     prevPos = std::exchange(currentCell, Pos());
-    // A walk that a panel or a quit ends has been paid for too.
-    PlayInfo::Inst()->PlayerLord->LastPos = currentCell;
+    // A walk that a panel, a quit or a kill ends has been paid for too.
+    RememberCell(currentCell);
 }
 
 void Player::PassArrows() {

@@ -46,6 +46,8 @@ private:
     void CutShortIfDue();
     void ChargeStamina();
     void TrackCell();
+    /// The lord's cell, as the next save of the player stores it.
+    static void RememberCell(Vec3i cell);
 
     Prefab goMoveArrow;
     Prefab goMoveTarget;

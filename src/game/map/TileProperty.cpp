@@ -84,7 +84,6 @@ void TileProperty::LoadData(const TileRecord& data) {
     TileRecord::operator=(data);
     indicatorEndTime = gaugeEndTime = 0;
     CurrentQuestId.clear();
-    producingResources.clear();
     SetTileProperties(data.tileProperties);
 }
 
@@ -112,6 +111,8 @@ void TileProperty::InitRegular() {
     }
     ResumeState();
     StartProducing();
+    // A batch that waited before the map was left waits on.
+    if (ui && !HasProperty(Producing) && !producingResources.empty()) ui->SetIcon(*this, true);
     ArrangeHero(arrangedHeroId);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/OrderedMap.h"
 #include "game/map/TileObject.h"
 #include "game/map/TileRecord.h"
 
@@ -13,7 +12,7 @@ class TileUI;
 /// Timers run on scaled time and pause while the tile is hidden. Starting one replaces the running one of its kind.
 class TileProperty final : public Component, private TileRecord {
 public:
-    using Batch = OrderedMap<ResourceType, int>;
+    using TileRecord::Batch;
 
     static void Describe(Schema<TileProperty>& schema);
 
@@ -115,7 +114,6 @@ private:
     Sequence TileProcess();
     void FinishGathering();
 
-    Batch producingResources;
     Ref<TileUI> ui;
     Ref<GameObject> figureAnchor;
     Ref<GameObject> goBuildModel, goUpgradeModel, goCompleteModel;

@@ -126,6 +126,8 @@ void TileProperty::GetResource() {
         offsetY += kGainSpacing;
     }
     ui->SetResource(0);
+    // Saved with what it paid.
+    PlayInfo::Inst()->SetBuildingsDirty();
     EventManager::RequestEvent(GameEvent::MAP_ProduceStart, {this});
 }
 

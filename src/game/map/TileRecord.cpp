@@ -1,10 +1,15 @@
 #include "game/map/TileRecord.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Math.h"
 #include "game/framework/NDebug.h"
 
 namespace hexfief {
 namespace {
+
+constexpr const char* kBatchName = "producingResources";
+/// More than any building makes in one cycle.
+constexpr int kLargestBatch = 100'000;
 
 /// Calls `visit(name, field)` for each saved field.
 template <class Record, class Visit>
@@ -24,10 +29,17 @@ void VisitFields(Record& record, Visit visit) {
     visit("CurrentQuestId", record.CurrentQuestId);
 }
 
+void LogUnreadable(std::string_view name, const Json& stored) {
+    NDebug::LogErrorFormat("[TileRecord] A building's {0} cannot be read from {1}: it keeps its default", name,
+                           stored.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
 }  // namespace
 
 void to_json(Json& json, const TileRecord& record) {
     VisitFields(record, [&](const char* name, const auto& field) { json[name] = field; });
+    Json& batch = json[kBatchName] = Json::object();
+    for (const auto& [type, amount] : record.producingResources) batch[ToText(int(type))] = amount;
 }
 
 void from_json(const Json& json, TileRecord& record) {
@@ -37,10 +49,19 @@ void from_json(const Json& json, TileRecord& record) {
         try {
             stored->get_to(field);
         } catch (const Json::exception&) {
-            NDebug::LogErrorFormat("[TileRecord] A building's {0} cannot be read from {1}: it keeps its default", name,
-                                   stored->dump(-1, ' ', false, Json::error_handler_t::replace));
+            LogUnreadable(name, *stored);
         }
     });
+    record.producingResources.clear();
+    const auto batch = json.is_object() ? json.find(kBatchName) : json.end();
+    if (batch == json.end()) return;
+    if (!batch->is_object()) return LogUnreadable(kBatchName, *batch);
+    for (const auto& [type, amount] : batch->items()) {
+        const auto resource = ResourceType(ParseInt(type).value_or(0));
+        if (ResourceType::Sentiment <= resource && resource <= ResourceType::Iron && amount.is_number()) {
+            record.producingResources[resource] = Clamp(ToInt(amount.get<double>()), 0, kLargestBatch);
+        }
+    }
 }
 
 namespace BuildingKind {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "engine/core/OrderedMap.h"
 #include "game/tables/Enums.h"
 
 namespace hexfief {
@@ -24,6 +25,8 @@ constexpr TilePropertyType operator|(TilePropertyType a, TilePropertyType b) {
 
 /// What is saved of a building.
 struct TileRecord {
+    using Batch = OrderedMap<ResourceType, int>;
+
     /// Of an empty slot, the number of slots that a castle must open to reach it; 0 for ground that is no slot.
     int level = 1;
     /// The strength group of an enemy building.
@@ -42,10 +45,12 @@ struct TileRecord {
     std::string arrangedMonsterId;
     /// The pub quest last started here.
     std::string CurrentQuestId;
+    /// The batch of the running cycle, or the one that waits to be collected.
+    Batch producingResources;
 };
 
 /// Reading takes what it can: a member that is missing, as in an older save, or of the wrong kind, which is logged,
-/// keeps its default.
+/// keeps its default; so does a batch, which is none.
 void to_json(Json& json, const TileRecord& record);
 void from_json(const Json& json, TileRecord& record);
 

@@ -1,5 +1,6 @@
 #include "game/player/PlayData.h"
 
+#include <cmath>
 #include <set>
 
 #include "engine/assets/Assets.h"
@@ -76,6 +77,10 @@ struct StoredMembers {
         member("FreeEpicGachaCount", data.FreeEpicGachaCount);
         member("DomainObjects", data.DomainObjects);
         member("DomainTents", data.DomainTents);
+        member("ProdSoldiersCount", data.ProdSoldiersCount);
+        member("ProdSoldiersTimeLeft", data.ProdSoldiersTimeLeft);
+        member("CurrentRandomQuestId", data.CurrentRandomQuestId);
+        member("IsCurrentRandomQuestOngoing", data.IsCurrentRandomQuestOngoing);
     }
 };
 
@@ -220,6 +225,27 @@ void Mend(Lord& lord) {
     std::erase_if(lord.PassiveSkillIds, IsUnknown<PassiveSkillDataRow>);
 }
 
+/// An order is delivered by its clock, and counts what its cost paid for.
+void MendOrders(IdCounts& counts, OrderedMap<std::string, float>& timesLeft) {
+    Mend<UnitDataRow>(counts);
+    for (auto order = timesLeft.begin(); order != timesLeft.end();) {
+        order.value() = std::isfinite(order->second) ? Clamp(order->second, 0.0f, float(kLargestCount)) : 0.0f;
+        order = counts.contains(order->first) ? std::next(order) : timesLeft.erase(order);
+    }
+    for (auto order = counts.begin(); order != counts.end();) {
+        order = timesLeft.contains(order->first) ? std::next(order) : counts.erase(order);
+    }
+}
+
+void MendRandomQuest(std::string& id) {
+    if (id.empty() || IsUnknown<QuestDataRow>(id)) {
+        id.clear();
+    } else if (LocalDb::GetData<QuestDataRow>(id)->questType != QuestType::Random) {
+        NDebug::LogWarningFormat("[PlayData] Dropped '{0}', which is no random quest", id);
+        id.clear();
+    }
+}
+
 void Mend(UnitTeam& team) {
     for (const std::string& id : std::exchange(team.HeroIds, {})) {
         if (!IsUnknown<HeroDataRow>(id)) team.AddHero(id);
@@ -263,6 +289,9 @@ void Mend(PlayData& data) {
     Mend(data.DomainObjects);
     Mend(data.DomainTents);
     Mend(*data.PlayerLord);
+    MendOrders(data.ProdSoldiersCount, data.ProdSoldiersTimeLeft);
+    MendRandomQuest(data.CurrentRandomQuestId);
+    data.IsCurrentRandomQuestOngoing &= !data.CurrentRandomQuestId.empty();
 
     // An index names one team, and the selection names each team at most once.
     std::set<int> indices;

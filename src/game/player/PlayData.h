@@ -72,6 +72,12 @@ struct PlayData {
     /// Slot index to DomainObject id.
     OrderedMap<int, std::string> DomainObjects;
     OrderedMap<int, std::string> DomainTents;
+    /// Soldiers paid for and under way, by Unit id: how many, and the seconds left.
+    IdCounts ProdSoldiersCount;
+    OrderedMap<std::string, float> ProdSoldiersTimeLeft;
+    /// The random quest on offer; empty for none. Ongoing once the player has opened it from its toast.
+    std::string CurrentRandomQuestId;
+    bool IsCurrentRandomQuestOngoing = false;
 };
 
 HEXFIEF_ENUM(CombatWinType, NotFinished, Win, Lose);

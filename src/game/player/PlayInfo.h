@@ -103,6 +103,13 @@ public:
     bool HasDomainObject(std::string_view domainId) const;
     /// The object's figure when it is built, and otherwise 0.
     int GetDomainObjectEffect(std::string_view domainId) const;
+    /// Soldier orders under way; the map counts them down.
+    using PlayData::ProdSoldiersCount;
+    using PlayData::ProdSoldiersTimeLeft;
+
+    /// Kept by the quests, and saved with the victories that it counts.
+    using PlayData::CurrentRandomQuestId;
+    using PlayData::IsCurrentRandomQuestOngoing;
 
     // The lord.
     using PlayData::PlayerLord;

@@ -13,7 +13,10 @@ constexpr const char* kStaminaKey = "stamina";
 HEXFIEF_COMPONENT(StaminaManager);
 
 void StaminaManager::SetStamina(float value) {
+    const float before = stamina;
     stamina = Clamp(value, 0.0f, max_stamina);
+    // Stored with the frame that spends or restores it, as the lord's cell is.
+    if (stamina != before) Save();
     Announce();
 }
 

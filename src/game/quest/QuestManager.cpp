@@ -94,8 +94,19 @@ void QuestManager::OnCreate() {
     });
 }
 
+const std::string& QuestManager::CurrentRandomQuestId() const {
+    static const std::string none;
+    return PlayInfo::Exists() ? PlayInfo::Inst()->CurrentRandomQuestId : none;
+}
+
+void QuestManager::SetCurrentRandomQuestId(std::string id) {
+    PlayInfo::Inst()->CurrentRandomQuestId = std::move(id);
+    PlayInfo::Inst()->IsCurrentRandomQuestOngoing = false;
+    PlayInfo::Inst()->SetDirty();
+}
+
 void QuestManager::OnUpdate() {
-    if (!currentRandomQuestId.empty() || float(Time::Now()) <= NextRandomQuestTime) return;
+    if (!PlayInfo::Exists() || !CurrentRandomQuestId().empty() || float(Time::Now()) <= NextRandomQuestTime) return;
     if (!MapPlayManager::Exists() || !MapPlayManager::Inst()->IsReady()) return;
     if (AreRandomQuestsUnlocked()) SetAvailableRandomQuests();
     NextRandomQuestTime = std::numeric_limits<float>::max();
@@ -110,7 +121,7 @@ void QuestManager::OnGameEvent(GameEvent gameEvent, const Values& values) {
         case DomainChanged:
         case CheckQuestClear:
         case UpdateSquadUnits:
-            for (const std::string& id : {currentQuestId, currentRandomQuestId}) {
+            for (const std::string& id : {currentQuestId, CurrentRandomQuestId()}) {
                 if (CanQuestClear(id)) EventManager::RequestEvent(ShowQuestCanClear, {id});
             }
             break;
@@ -120,7 +131,7 @@ void QuestManager::OnGameEvent(GameEvent gameEvent, const Values& values) {
             break;
         case QuestToastClicked:
             StartQuest(values[0].As<std::string>(), values[1].As<bool>());
-            if (values[1].As<bool>()) OngoingQuests.insert(values[0].As<std::string>());
+            if (values[1].As<bool>()) TakeUpRandomQuest(values[0].As<std::string>());
             break;
         case QuestChoiceClicked: chosenAnswers[values[0].As<std::string>()] = values[1].As<int>(); break;
         case QuestEventEnd:
@@ -156,24 +167,34 @@ void QuestManager::CheckGuideQuest() {
     currentQuestId = id;
 }
 
+void QuestManager::TakeUpRandomQuest(const std::string& id) {
+    OngoingQuests.insert(id);
+    if (id != CurrentRandomQuestId()) return;
+    PlayInfo::Inst()->IsCurrentRandomQuestOngoing = true;
+    PlayInfo::Inst()->SetDirty();
+}
+
 void QuestManager::CheckRandomQuest() {
-    if (!currentRandomQuestId.empty()) {
-        EventManager::RequestEvent(GameEvent::RandomShowQuestToast, {currentRandomQuestId});
+    if (!CurrentRandomQuestId().empty()) {
+        // Taken up before the game was left.
+        if (PlayInfo::Inst()->IsCurrentRandomQuestOngoing) OngoingQuests.insert(CurrentRandomQuestId());
+        EventManager::RequestEvent(GameEvent::RandomShowQuestToast, {CurrentRandomQuestId()});
     } else if (AreRandomQuestsUnlocked()) {
         NextRandomQuestTime = std::min(NextRandomQuestTime, AfterCoolTime());
     }
 }
 
 void QuestManager::SetAvailableRandomQuests() {
-    if (!currentRandomQuestId.empty()) return;
+    if (!CurrentRandomQuestId().empty()) return;
     const QuestDataRow* offer = PickQuest([this](const QuestDataRow& quest) {
         return quest.questType == QuestType::Random && !IsCleared(quest.id) &&
                quest.questStartCondition_1Type != QuestConditionType::CompleteQuest && !AwaitsMonsters(quest) &&
                CanStart(quest.id);
     });
     if (!offer) return;
+    // Saved together: the victories count for this quest.
     PlayInfo::Inst()->PlayerLord->WonEnemyCountForRandomQuest = 0;
-    currentRandomQuestId = offer->id;
+    SetCurrentRandomQuestId(offer->id);
     EventManager::RequestEvent(GameEvent::RandomShowQuestToast, {offer->id});
 }
 
@@ -232,7 +253,7 @@ void QuestManager::ClearQuest(std::string id, bool isRandom, int choiceIndex) {
     }
     if (isRandom) {
         EventManager::RequestEvent(GameEvent::RandomHideQuestToast, {id});
-        currentRandomQuestId.clear();
+        SetCurrentRandomQuestId({});
         NextRandomQuestTime = AfterCoolTime();
     } else if (isGuide) {
         OnQuestReady(false);

@@ -13,7 +13,8 @@ class TileProperty;
 struct StageDataRow;
 
 /// Decides which guide quest is current, offers random quests by a clock, starts the quests of pubs and villages, and
-/// completes them all. Only the player's cleared guide quests are saved; what is held here starts empty at each launch.
+/// completes them all. The player's cleared guide quests and the random quest on offer are saved with the player; what
+/// is held here starts empty at each launch.
 /// Answers and results are numbered from 1 to 3. An id without a row is logged, and starts or completes nothing.
 class QuestManager final : public PersistMonoSingleton<QuestManager> {
 public:
@@ -29,9 +30,9 @@ public:
     /// Keeps its last value when no further quest is available.
     const std::string& CurrentQuestId() const { return currentQuestId; }
     /// Empty while none is on offer.
-    const std::string& CurrentRandomQuestId() const { return currentRandomQuestId; }
+    const std::string& CurrentRandomQuestId() const;
     void SetCurrentQuestId(std::string id) { currentQuestId = std::move(id); }
-    void SetCurrentRandomQuestId(std::string id) { currentRandomQuestId = std::move(id); }
+    void SetCurrentRandomQuestId(std::string id);
 
     // The flow.
 
@@ -92,11 +93,12 @@ private:
 
     void CheckGuideQuest();
     void CheckRandomQuest();
+    /// Opened from its toast.
+    void TakeUpRandomQuest(const std::string& id);
     Sequence OpenPopupQuest(const QuestDataRow* questData, bool isRandom);
     Sequence ReturnFromEnding();
 
     std::string currentQuestId;
-    std::string currentRandomQuestId;
     OrderedMap<std::string, int> chosenAnswers;
     /// The pub or village that rests once `buildingQuestId` is completed.
     Ref<TileProperty> buildingQuestProperty;

@@ -39,6 +39,19 @@ TEST_F(AvatarTest, OneTapPlansAndASecondWalksPayingForEachTileLeft) {
     EXPECT_THAT(log.Take(), Contains(GameEvent::MAP_InteractObject).Times(1));
 }
 
+TEST_F(AvatarTest, AKillDuringAWalkKeepsEachStepAndWhatItCost) {
+    Stamina().SetStamina(10);
+    TapCell(Cell(4));
+    TapCell(Cell(4));
+    ASSERT_TRUE(StepUntil([] { return Avatar().Pos() == Cell(2); }));
+    Step(3);
+    const float stamina = Stamina().Stamina();
+    ASSERT_LT(stamina, 10);
+    RestartKilled();
+    EXPECT_EQ(Avatar().Pos(), Cell(2));
+    EXPECT_EQ(Stamina().Stamina(), stamina);
+}
+
 TEST_F(AvatarTest, TheLastStaminaStillBuysAStepAndNoneBuysNothing) {
     Stamina().SetStamina(1);
     WalkTo(Cell(4));

@@ -97,11 +97,34 @@ TEST_F(MapPlayTest, AnOrderPausesInFieldPlayAndArrivesWithTheHerosBonus) {
     Wait(10);
     Play().Object().SetActive(true);
     Wait(2.5f);
-    EXPECT_EQ(Play().ProdSoldiersTimeLeft.at(unit), 0.5f);
+    EXPECT_EQ(Info().ProdSoldiersTimeLeft.at(unit), 0.5f);
     Wait(0.6f);
     EXPECT_EQ(Info().GetUnitCount(unit), before + 12);
-    EXPECT_TRUE(Play().ProdSoldiersTimeLeft.empty());
+    EXPECT_TRUE(Info().ProdSoldiersTimeLeft.empty());
     EXPECT_EQ(Saved().units.at(unit), before + 12);
+}
+
+TEST_F(MapPlayTest, AnOrderIsSavedWithItsCostAndArrivesAfterAKillOrAQuit) {
+    const std::string unit = TD::Unit(1, UnitType::Sword)->id;
+    const int units = Info().GetUnitCount(unit);
+    Info().AddResource(ResourceType::Gold, -30);
+    const int gold = Info().Gold();
+    Play().StartProdSoldier(unit, 4, 6.5f);
+    Step();
+    RestartKilled();
+    EXPECT_EQ(Info().Gold(), gold);
+    EXPECT_EQ(Info().ProdSoldiersCount, (IdCounts{{unit, 4}}));
+
+    Wait(1.1f);
+    driver.Restart();
+    const float timeLeft = Info().ProdSoldiersTimeLeft.at(unit);
+    EXPECT_LT(timeLeft, 6.5f) << "the time went on";
+    driver.Restart();
+    EXPECT_LE(Info().ProdSoldiersTimeLeft.at(unit), timeLeft) << "nothing went back";
+    ASSERT_TRUE(StepUntil([&] { return Info().GetUnitCount(unit) == units + 4; }, timeLeft + 1));
+    EXPECT_TRUE(Info().ProdSoldiersTimeLeft.empty());
+    Step();
+    EXPECT_TRUE(Saved().ProdSoldiersCount.empty());
 }
 
 TEST_F(MapPlayTest, ATentRunsForEverAndStartsOverWhenAddedAgain) {

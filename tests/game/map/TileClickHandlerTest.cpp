@@ -2,6 +2,7 @@
 #include "drive/Script.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "game/map/MapCameraManager.h"
 #include "game/map/TilemapSaveAndLoader.h"
 #include "game/map/TouchTarget.h"
 #include "game/player/GamePlayManager.h"
@@ -42,6 +43,35 @@ TEST_F(TileTaps, ATapSelectsATileAndItsButtonOpensIt) {
 
     EventManager::RequestEvent(GameEvent::MAP_OnNoTileClick);
     EXPECT_FALSE(Castle()->Object().Find("Indicator_TileSelected01")->ActiveSelf());
+}
+
+TEST_F(TileTaps, APressThatBringsUpAButtonUnderTheFingerStillDragsTheMap) {
+    // As a tile's button may come up under the finger that has just selected the tile.
+    struct CoverOnPress final : Referable {
+        explicit CoverOnPress(Ref<GameObject> cover) : cover(cover) {
+            EventManager::AddEventListener(this, &CoverOnPress::Hear);
+        }
+        void Hear(GameEvent gameEvent, const Values&) {
+            if (gameEvent == GameEvent::MAP_OnTileClick) cover->SetActive(true);
+        }
+        Ref<GameObject> cover;
+    };
+    const Vec2 point = PointOfCell(driver, Castle()->cellPos);
+    const CoverOnPress cover(Spawn(R"(
+      name: Cover
+      active: false
+      components: {Canvas: }
+      children: [{name: All, rect: {stretch: all}, components: {Image: {color: "#00000000"}}}])"));
+
+    const auto view = MapCameraManager::Inst()->vCam_world;
+    const Vec3 before = view->Object().Position();
+    driver.Drag(point, point + Vec2(0, 200));
+    EXPECT_TRUE(cover.cover->ActiveSelf());
+    const Vec3 dragged = view->Object().Position();
+    EXPECT_GT(glm::distance(dragged, before), 1);
+
+    driver.Drag(point, point + Vec2(0, 200));
+    EXPECT_EQ(view->Object().Position(), dragged) << "a press on a shown button is the button's";
 }
 
 TEST_F(TileTaps, ATapOnTheBadgeCollectsAndSelectsNothing) {

@@ -157,6 +157,35 @@ TEST_F(Building, EveryChangeIsSavedWithoutAQuit) {
     EXPECT_EQ(PlayData::FromJson(ORVAExtension::LoadJson(PlayData::kSaveKey)).gold, info->Gold());
 }
 
+TEST_F(Building, ABatchThatWaitsWaitsOnThroughAQuitOrAKillAndIsPaidOnce) {
+    FinishedFarm();
+    Wait(11);
+    for (const bool isKilled : {false, true}) {
+        Restart(isKilled);
+        EXPECT_EQ(At(kSlot)->ProducingResources(), (TileProperty::Batch{{ResourceType::Gold, 100}})) << isKilled;
+        EXPECT_FALSE(At(kSlot)->HasProperty(Producing));
+        EXPECT_EQ(At(kSlot)->Object().FindDeep("Amount/Text")->Get<TextRenderer>()->Text(), "100");
+    }
+    const int gold = info->Gold();
+    At(kSlot)->UI()->OnClick();
+    EXPECT_EQ(info->Gold(), gold + 100);
+    Step();
+    Restart(true);
+    EXPECT_EQ(info->Gold(), gold + 100);
+    EXPECT_TRUE(At(kSlot)->HasProperty(Producing)) << "the next cycle, and no batch to pay again";
+    At(kSlot)->UI()->OnClick();
+    EXPECT_EQ(info->Gold(), gold + 100);
+
+    // A building saved before batches were has none, and its cycle goes on.
+    Json saved = ORVAExtension::LoadJson("BuildTiles");
+    for (auto& [cell, record] : saved.items()) record.erase("producingResources");
+    ORVAExtension::Save("BuildTiles", saved);
+    Step();
+    Restart(true);
+    EXPECT_TRUE(At(kSlot)->HasProperty(Producing));
+    EXPECT_EQ(At(kSlot)->ProducingResources().size(), 1u);
+}
+
 TEST_F(Building, UpgradeConditionsHoldUpToWhatThePlayerHas) {
     using enum UpgradeConditionType;
     FinishedFarm();

@@ -43,8 +43,9 @@ fields: |2
         ASSERT_TRUE(StepUntil([] { return TilemapSaveAndLoader::Inst()->TilemapLoaded() && Map().IsLoaded(); }));
     }
 
-    /// Quits, and comes back to the map.
-    void Restart() {
+    /// Quits, or is killed, and comes back to the map.
+    void Restart(bool isKilled = false) {
+        if (isKilled) KillApp();
         RestartApp();
         LocalDb::Init();
         for (const char* manager : {"Manager/EventManager", "Manager/UIManager"}) Instantiate(LoadTemplate(manager));

@@ -185,6 +185,11 @@ TEST_F(PlayInfoTest, EveryMemberSurvivesARestart) {
     record["UnitTeams"][0].update({{"HeroIds", Json::array({Hero(3), Hero(1)})}, {"UnitId", Soldier(5)}});
     record["SquadUnits"] = {{Fighter(6), 1}, {Fighter(2), 3}};
     record["ReserveUnits"] = {{Fighter(9), 2}, {Fighter(1), 0}};
+    record["ProdSoldiersCount"] = {{Soldier(2), 6}};
+    record["ProdSoldiersTimeLeft"] = {{Soldier(2), 42.5}};
+    const auto& quests = LocalDb::GetEnumerable<QuestDataRow>();
+    record["CurrentRandomQuestId"] = (*std::ranges::find(quests, QuestType::Random, &QuestDataRow::questType))->id;
+    record["IsCurrentRandomQuestOngoing"] = true;
 
     LoadRecord(record.dump().c_str());
     Restart();

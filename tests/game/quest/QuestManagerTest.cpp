@@ -1,3 +1,4 @@
+#include "game/framework/ORVAExtension.h"
 #include "game/player/GameManager.h"
 #include "game/player/debug/DebugOptions.h"
 #include "game/quest/QuestTest.h"
@@ -95,6 +96,25 @@ class VeteranTest : public QuestTest {
 TEST_F(VeteranTest, TheFirstOfferWaitsForTheMap) {
     Step();
     EXPECT_EQ(Quests().CurrentRandomQuestId(), "700");
+}
+
+TEST_F(VeteranTest, TheQuestTakenUpKeepsItsVictoriesThroughAKillAndAQuit) {
+    Step();
+    ASSERT_EQ(Quests().CurrentRandomQuestId(), "700");
+    EventManager::RequestEvent(GameEvent::QuestToastClicked, {"700", true});
+    Info().PlayerLord->WonEnemyCountForRandomQuest = 3;
+    Info().SetDirty();
+    Step();
+    RestartKilled();
+    driver.Restart();
+    Wait(3);
+    EXPECT_EQ(Quests().CurrentRandomQuestId(), "700");
+    EXPECT_TRUE(Quests().OngoingQuests.contains("700"));
+    EXPECT_EQ(Info().PlayerLord->WonEnemyCountForRandomQuest, 3);
+
+    Quests().ClearQuest("700", true, 1);
+    Step();
+    EXPECT_EQ(ORVAExtension::LoadJson(PlayData::kSaveKey).at("CurrentRandomQuestId"), "");
 }
 
 TEST_F(QuestManagerTest, APubRestsOnlyAfterItsOwnQuest) {

@@ -52,7 +52,7 @@ bool IsTutorialOver() { return QuestConditions::IsCleared(TD::Config_String(TD::
 void TakeTurn(Play& play) {
     const bool isFree = IsTutorialOver() && !play.options.isCareless;
     play.isOnQuest = false;
-    if (isFree && Follow(play, kChores)) return;
+    if (isFree && !IsFieldFirst(play) && Follow(play, kChores)) return;
 
     play.isOnQuest = true;
     play.savings.reset();
@@ -97,7 +97,8 @@ bool PlayToEnd(Play& play) {
         // Each restart costs the way back to the map, and brings back the monsters that were beaten.
         const float longest = kLongestQuestSeconds * (options.restartEvery > 0 ? 2.0f : 1.0f);
         if (play.journal.Seconds() - lastProgress > longest) {
-            throw DriveError("no way through quest " + QuestManager::Inst()->CurrentQuestId());
+            throw DriveError("no way through quest " +
+                             (QuestManager::Exists() ? QuestManager::Inst()->CurrentQuestId() : "before the map"));
         }
     }
     if (!options.until.empty()) throw DriveError(Format("quest {0} never came", options.until));

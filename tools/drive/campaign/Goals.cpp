@@ -117,6 +117,16 @@ bool PursueQuest(Play& play) {
     return goal->second(play, condition.figure);
 }
 
+bool IsFieldFirst(const Play& play) {
+    const float every = play.options.restartEvery;
+    if (every <= 0 || every > 2 * kFieldSeconds || play.RestartComesWithin(kFieldSeconds / 2)) return false;
+    const QuestManager& quests = *QuestManager::Inst();
+    const std::string& id = quests.CurrentQuestId();
+    const auto* quest = LocalDb::GetData<QuestDataRow>(id);
+    return quest && quest->Condition(0).type == OwnDomainCountOver && quests.SawFirstDialog.contains(id) &&
+           !quests.CanQuestClear(id);
+}
+
 bool HearRandomQuest(Play& play) {
     const QuestManager& quests = *QuestManager::Inst();
     const std::string id = quests.CurrentRandomQuestId();

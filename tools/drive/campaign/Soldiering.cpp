@@ -1,7 +1,6 @@
 #include "drive/ArmyDriving.h"
 #include "drive/campaign/Play.h"
 #include "engine/core/Format.h"
-#include "game/map/MapPlayManager.h"
 #include "game/map/TileProperty.h"
 #include "game/player/Formulas.h"
 #include "game/tables/TD.h"
@@ -68,7 +67,7 @@ std::optional<bool> Train(Play& play, const UnitTeam& team, bool mayBuild) {
     const int power = team.UnitId.empty() ? 0 : PowerOf(team, *TD::Unit(team.UnitId), team.UnitCount);
     if (float(power) >= float(PowerOf(team, unit, lead)) * kEnoughSoldiers) return {};
     if (!canTrain) return Build(play, BuildingKind::BarracksOf(unit.unitType));
-    if (MapPlayManager::Inst()->ProdSoldiersCount.contains(unit.id)) return false;
+    if (PlayInfo::Inst()->ProdSoldiersCount.contains(unit.id)) return false;
 
     const int count = lead - (team.UnitId == unit.id ? team.UnitCount : 0);
     const auto times = float(count);

@@ -121,7 +121,7 @@ void PopupMfgSoldiers::OnGameEvent(GameEvent gameEvent, const Values& values) {
         data = TD::Unit(values[0].As<std::string>());
         if (data) OnItemSelected();
     } else if (gameEvent == GameEvent::UI_SetTimeLeft) {
-        if (data && MapPlayManager::Inst()->ProdSoldiersTimeLeft.contains(data->id)) ShowOrder();
+        if (data && PlayInfo::Inst()->ProdSoldiersTimeLeft.contains(data->id)) ShowOrder();
     }
 }
 
@@ -169,7 +169,7 @@ void PopupMfgSoldiers::ShowCosts() {
 
 void PopupMfgSoldiers::ShowOrder() {
     // An order that takes a fraction of a second more ends below 0.
-    const float timeLeft = ValueOr(MapPlayManager::Inst()->ProdSoldiersTimeLeft, data->id);
+    const float timeLeft = ValueOr(PlayInfo::Inst()->ProdSoldiersTimeLeft, data->id);
     const bool isRunning = timeLeft > 0;
     txtTime->SetText(ORVAExtension::ToTimeString(isRunning ? timeLeft : GetMfgTime(*data)));
     btnProduce->interactable = !isRunning;

@@ -4,7 +4,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/framework/SoundManager.h"
-#include "game/map/MapPlayManager.h"
 #include "game/player/PlayInfo.h"
 #include "game/player/StaminaManager.h"
 #include "game/quest/QuestConditions.h"
@@ -54,7 +53,7 @@ void PanelMapPlay::OnOpen(const Values& values) {
     UpdateExpBar();
     if (const auto stamina = StaminaManager::Inst()) UpdateStamina(stamina->Stamina(), stamina->MaxStamina());
     // A combat closes the panel, and orders run on meanwhile.
-    goProducing->SetActive(!MapPlayManager::Inst()->ProdSoldiersCount.empty());
+    goProducing->SetActive(!PlayInfo::Inst()->ProdSoldiersCount.empty());
     gachaToast->SlideOut();
 }
 

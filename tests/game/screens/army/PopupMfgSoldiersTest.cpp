@@ -53,7 +53,7 @@ TEST_F(MfgSoldiersTest, TheScarcestResourceBoundsTheOrderAndAFreeOneDoesNot) {
         Open("PopupMfgSoldiers");
         EXPECT_EQ(Driver::Find("Stepper/Slider")->Get<Slider>()->MaxValue(), float(most));
         driver.TapUi("Produce");
-        EXPECT_TRUE(Play().ProdSoldiersCount.empty());
+        EXPECT_TRUE(Info().ProdSoldiersCount.empty());
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(MfgSoldiersTest, StoresThatShrankMeanwhileRefuseTheOrder) {
     driver.TapUi("Produce");
     EXPECT_TRUE(Driver::Shows(TD::PopupString("SoldierProduceFail")));
     EXPECT_EQ(Info().Gold(), 100);
-    EXPECT_TRUE(Play().ProdSoldiersCount.empty());
+    EXPECT_TRUE(Info().ProdSoldiersCount.empty());
 }
 
 }  // namespace
