@@ -71,7 +71,12 @@ App::App(const AppOptions& given) {
     if (options.dataDir.empty()) options.dataDir = Device::UserDataFolder(Assets::Setting("dataFolder"));
     Global<Storage>().Open(options.dataDir, Assets::Setting("savePassword").get<std::string>(),
                            options.disk ? *options.disk : Disk::Real());
-    Global<TextureBudget>().compressed = Assets::Setting("compressedTextures").get<std::vector<std::string>>();
+    TextureBudget& textures = Global<TextureBudget>();
+    const auto pages = [](std::string_view setting) { return Assets::Setting(setting).get<std::vector<std::string>>(); };
+    textures.compressed = pages("compressedTextures");
+    textures.unmipped = pages("unmippedTextures");
+    textures.halved = pages("halvedTextures");
+    textures.halvedUpToRows = Assets::Setting("halvedTexturesUpToRows").get<int>();
     ConfigureWindow(options);
     if (!options.headless) Global<AudioDevice>().Open();
     Random::Seed(options.seed ? *options.seed : std::random_device()());
