@@ -19,7 +19,6 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Scenes.h"
@@ -37,6 +36,8 @@ constexpr auto kSeededCalendar = std::chrono::sys_days(2025y / 6 / 1) + 9h;
 constexpr int kMinimisedFrameRate = 10;
 /// Blocks from this size on are mapped on their own, and so given back whole when freed.
 constexpr int kMappedBlockBytes = 256 << 10;
+/// Where the bake puts the window's icon.
+constexpr std::string_view kIconKind = "icon", kIconAddress = "hexfief";
 
 struct FrameRateSetting {
     int framesPerSecond = 60;
@@ -48,12 +49,13 @@ void ConfigureWindow(const AppOptions& options) {
                                 .fullscreen = options.fullscreen,
                                 .offscreen = options.headless});
     if (options.headless) return;
-    if (const auto icon = Assets::Load<Sprite>(Assets::Setting("icon").get<std::string>())) {
-        const Vec2 page(icon->texture->Size());
-        const Vec2i topLeft(glm::round(icon->Uv({0, 1}) * page)), bottomRight(glm::round(icon->Uv({1, 0}) * page));
-        const Bitmap picture = icon->texture->Read(topLeft, bottomRight - topLeft);
+    // The bake keeps the icon apart, so that it is not cut from its page, which takes a while to read.
+    if (Assets::Exists(kIconKind, kIconAddress)) {
+        const Bitmap picture = Bitmap::Load(Assets::PathOf(kIconKind, kIconAddress));
         Global<Window>().SetIcon(picture.size, picture.pixels.data());
     }
+    // Opened now, the context lets the first scene's pictures decode while the scene is built.
+    RenderPipeline::OpenContext();
 }
 
 }  // namespace
@@ -72,7 +74,9 @@ App::App(const AppOptions& given) {
     Global<Storage>().Open(options.dataDir, Assets::Setting("savePassword").get<std::string>(),
                            options.disk ? *options.disk : Disk::Real());
     TextureBudget& textures = Global<TextureBudget>();
-    const auto pages = [](std::string_view setting) { return Assets::Setting(setting).get<std::vector<std::string>>(); };
+    const auto pages = [](std::string_view setting) {
+        return Assets::Setting(setting).get<std::vector<std::string>>();
+    };
     textures.compressed = pages("compressedTextures");
     textures.unmipped = pages("unmippedTextures");
     textures.halved = pages("halvedTextures");
