@@ -36,6 +36,7 @@ constexpr auto kSeededCalendar = std::chrono::sys_days(2025y / 6 / 1) + 9h;
 constexpr int kMinimisedFrameRate = 10;
 /// Blocks from this size on are mapped on their own, and so given back whole when freed.
 constexpr int kMappedBlockBytes = 256 << 10;
+constexpr int kArenas = 2;
 /// Where the bake puts the window's icon.
 constexpr std::string_view kIconKind = "icon", kIconAddress = "hexfief";
 
@@ -67,6 +68,9 @@ App::App(const AppOptions& given) {
     // Pictures are decoded into, and textures kept in, blocks of megabytes. Left to itself the allocator raises its bar
     // for mapping to the largest block freed so far, and then holds on to the memory of those freed below it.
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+    // Each thread that allocates would otherwise get an arena of its own, up to eight a core, and keep what it freed
+    // there: some 20 MiB at the largest combat's peak. The threads that allocate much are few.
+    mallopt(M_ARENA_MAX, kArenas);
 #endif
     AppOptions& options = Global<AppOptions>() = given;
     Assets::SetRoot(options.contentDir.empty() ? ProgramFolder().parent_path() / "share/hexfief" : options.contentDir);
