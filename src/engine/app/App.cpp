@@ -19,7 +19,6 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Scenes.h"
@@ -41,6 +40,9 @@ constexpr float kSecondsToCalm = 5;
 constexpr int kCalmFrameRate = 5;
 /// Blocks from this size on are mapped on their own, and so given back whole when freed.
 constexpr int kMappedBlockBytes = 256 << 10;
+constexpr int kArenas = 2;
+/// Where the bake puts the window's icon.
+constexpr std::string_view kIconKind = "icon", kIconAddress = "hexfief";
 
 struct FrameRateSetting {
     int framesPerSecond = 60;
@@ -52,12 +54,13 @@ void ConfigureWindow(const AppOptions& options) {
                                 .fullscreen = options.fullscreen,
                                 .offscreen = options.headless});
     if (options.headless) return;
-    if (const auto icon = Assets::Load<Sprite>(Assets::Setting("icon").get<std::string>())) {
-        const Vec2 page(icon->texture->Size());
-        const Vec2i topLeft(glm::round(icon->Uv({0, 1}) * page)), bottomRight(glm::round(icon->Uv({1, 0}) * page));
-        const Bitmap picture = icon->texture->Read(topLeft, bottomRight - topLeft);
+    // The bake keeps the icon apart, so that it is not cut from its page, which takes a while to read.
+    if (Assets::Exists(kIconKind, kIconAddress)) {
+        const Bitmap picture = Bitmap::Load(Assets::PathOf(kIconKind, kIconAddress));
         Global<Window>().SetIcon(picture.size, picture.pixels.data());
     }
+    // Opened now, the context lets the first scene's pictures decode while the scene is built.
+    RenderPipeline::OpenContext();
 }
 
 }  // namespace
@@ -69,13 +72,23 @@ App::App(const AppOptions& given) {
     // Pictures are decoded into, and textures kept in, blocks of megabytes. Left to itself the allocator raises its bar
     // for mapping to the largest block freed so far, and then holds on to the memory of those freed below it.
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+    // Each thread that allocates would otherwise get an arena of its own, up to eight a core, and keep what it freed
+    // there: some 20 MiB at the largest combat's peak. The threads that allocate much are few.
+    mallopt(M_ARENA_MAX, kArenas);
 #endif
     AppOptions& options = Global<AppOptions>() = given;
     Assets::SetRoot(options.contentDir.empty() ? ProgramFolder().parent_path() / "share/hexfief" : options.contentDir);
     if (options.dataDir.empty()) options.dataDir = Device::UserDataFolder(Assets::Setting("dataFolder"));
     Global<Storage>().Open(options.dataDir, Assets::Setting("savePassword").get<std::string>(),
                            options.disk ? *options.disk : Disk::Real());
-    Global<TextureBudget>().compressed = Assets::Setting("compressedTextures").get<std::vector<std::string>>();
+    TextureBudget& textures = Global<TextureBudget>();
+    const auto pages = [](std::string_view setting) {
+        return Assets::Setting(setting).get<std::vector<std::string>>();
+    };
+    textures.compressed = pages("compressedTextures");
+    textures.unmipped = pages("unmippedTextures");
+    textures.halved = pages("halvedTextures");
+    textures.halvedUpToRows = Assets::Setting("halvedTexturesUpToRows").get<int>();
     ConfigureWindow(options);
     if (!options.headless) Global<AudioDevice>().Open();
     Random::Seed(options.seed ? *options.seed : std::random_device()());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -32,6 +33,12 @@ struct Bitmap {
     Bitmap() = default;
     explicit Bitmap(Vec2i bitmapSize, Color32 fill = {})
         : size(bitmapSize), pixels(static_cast<std::size_t>(size.x * size.y), fill) {}
+    Bitmap(const Bitmap&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    // Said not to throw, which glm's vectors do not say of themselves, so that a growing vector of bitmaps moves its
+    // pixels rather than copying them.
+    Bitmap(Bitmap&&) noexcept = default;
+    Bitmap& operator=(Bitmap&&) noexcept = default;
 
     Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
     const Color32& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
@@ -51,5 +58,6 @@ struct Bitmap {
     static Bitmap Load(const std::filesystem::path& file, bool premultiplied = false);
     void SavePng(const std::filesystem::path& file) const;
 };
+static_assert(std::is_nothrow_move_constructible_v<Bitmap>);
 
 }  // namespace hexfief

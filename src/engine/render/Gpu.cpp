@@ -1,5 +1,7 @@
 #include "engine/render/Gpu.h"
 
+#include <malloc.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Global.h"
 #include "engine/platform/Window.h"
@@ -70,6 +72,16 @@ void Gpu::EndFrame() {
     const TextureBudget& budget = Global<TextureBudget>();
     for (const Texture* texture : std::vector(decoding)) {
         if (now - texture->lastUse >= budget.undrawnFrames) texture->DropDecode();
+    }
+    if (givingBackAt && now >= givingBackAt) {
+        givingBackAt = 0;
+        for (const Texture* texture : std::vector(fileTextures)) {
+            if (texture->lastUse < now) texture->Release();
+        }
+#ifdef __GLIBC__
+        // What they and the scene that went held returns to the system before the next scene's pages are read.
+        malloc_trim(0);
+#endif
     }
     std::int64_t total = 0;
     for (const Texture* texture : fileTextures) total += texture->bytes;

@@ -41,6 +41,8 @@ public:
     /// Whether the driver keeps textures in S3TC blocks.
     bool takesBlocks = false;
     std::uint64_t frame = 1;
+    /// The frame at whose end the textures from files that it did not draw are dropped; 0 for none.
+    std::uint64_t givingBackAt = 0;
     int drawCalls = 0;
     std::vector<const Texture*> fileTextures;
     /// Those whose pictures are being decoded, or wait decoded for their first draw.

@@ -265,6 +265,8 @@ void RenderPipeline::Present() {
     glFlush();
 }
 
+void RenderPipeline::OpenContext() { Global<Gpu>(); }
+
 void RenderPipeline::ShowLast(bool wait) {
     // Without a window nothing else would wait for the picture before the next is drawn, and frames would queue.
     if (!presented.IsPassed(wait)) return;

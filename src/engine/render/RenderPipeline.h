@@ -22,6 +22,8 @@ public:
     void ShowLast(bool wait);
     /// Draws a frame and returns its pixels.
     Bitmap Screenshot();
+    /// Opens the graphics context before the first frame needs it.
+    static void OpenContext();
 
     /// Of the last frame drawn.
     int DrawCalls() const { return drawCalls; }

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/TextureDecode.h"
 
@@ -33,16 +34,22 @@ void WriteBound(const Bitmap& bitmap, Vec2i corner) {
 
 std::shared_ptr<const Texture> Texture::Load(const std::string& address) {
     if (!Assets::Exists(kKind, address)) return nullptr;
-    const bool compressed = std::ranges::any_of(Global<TextureBudget>().compressed,
-                                                [&](const std::string& start) { return address.starts_with(start); });
-    return std::make_shared<const Texture>(Assets::PathOf(kKind, address), compressed);
+    const TextureBudget& budget = Global<TextureBudget>();
+    const auto named = [&](const std::vector<std::string>& starts) {
+        return std::ranges::any_of(starts, [&](const std::string& start) { return address.starts_with(start); });
+    };
+    return std::make_shared<const Texture>(
+        Assets::PathOf(kKind, address),
+        TextureKeeping{.compressed = named(budget.compressed),
+                       .mipmapped = !named(budget.unmipped),
+                       .halved = named(budget.halved) && Screen::Size().y <= budget.halvedUpToRows});
 }
 
 Texture::Texture(Vec2i textureSize, Format textureFormat)
     : format(textureFormat), size(textureSize), version(++lastVersion) {}
 
-Texture::Texture(std::filesystem::path picture, bool compressed)
-    : file(std::move(picture)), compressed(compressed), version(++lastVersion) {
+Texture::Texture(std::filesystem::path picture, TextureKeeping keeping)
+    : file(std::move(picture)), keeping(keeping), version(++lastVersion) {
     Prepare();
 }
 
@@ -64,13 +71,21 @@ unsigned Texture::Id() const {
 
 void Texture::Prepare() const {
     if (file.empty() || id || decode || !Gpu::IsOpen()) return;
-    decode = std::make_shared<Decode>(file, InBlocks());
+    decode = std::make_shared<Decode>(file, Sent());
     lastUse = Global<Gpu>().frame;
     Global<Gpu>().decoding.push_back(this);
     Decode::Queue(decode);
 }
 
-bool Texture::InBlocks() const { return compressed && Global<Gpu>().takesBlocks; }
+void Texture::GiveBackUndrawn(Frame frame) {
+    if (Gpu::IsOpen()) Global<Gpu>().givingBackAt = Global<Gpu>().frame + (frame == Frame::Next ? 1 : 0);
+}
+
+TextureKeeping Texture::Sent() const {
+    TextureKeeping sent = keeping;
+    sent.compressed = sent.compressed && Global<Gpu>().takesBlocks;
+    return sent;
+}
 
 void Texture::DropDecode() const {
     if (!decode) return;
@@ -88,7 +103,7 @@ void Texture::Create() const {
         if (started->Claim()) started->Run();
         levels = started->levels.get();
     } else if (!file.empty()) {
-        levels = Decode::Read(file, InBlocks());
+        levels = Decode::Read(file, Sent());
     }
     if (!levels.sizes.empty()) size = levels.sizes[0];
     if (!file.empty()) {

@@ -11,13 +11,26 @@
 
 namespace hexfief {
 
+/// How a picture from a file is kept on the graphics side.
+struct TextureKeeping {
+    /// In compressed blocks where the driver can: a quarter of the memory, an eighth for an opaque page, for a little
+    /// sharpness and a dearer sampling on a software renderer.
+    bool compressed = false;
+    /// Without mip levels, a third less, for a picture never drawn at much less than half its size.
+    bool mipmapped = true;
+    /// Without its finest level, a quarter of the memory, for a picture drawn at no more than 0.7 of its size: there
+    /// sampling takes the next level anyway.
+    bool halved = false;
+};
+
 /// How textures from files are kept on the graphics side, and how long once they are no longer drawn. Reading a picture
 /// again stalls the frame that draws it, so none is dropped while drawn in the last `idleFrames`; past that, those
 /// longest unused go while all of them, with their mip levels, take more than `bytes`.
 struct TextureBudget {
-    /// Pages whose address begins with one of these are kept in compressed blocks where the driver can: a quarter of
-    /// the memory, an eighth for an opaque page, for a little sharpness and a dearer sampling on a software renderer.
-    std::vector<std::string> compressed;
+    /// Pages by the start of their addresses: those kept compressed, those without mip levels, and those halved in a
+    /// window of at most `halvedUpToRows` rows.
+    std::vector<std::string> compressed, unmipped, halved;
+    int halvedUpToRows = 0;
     std::int64_t bytes = 64 << 20;
     /// Twenty seconds: a picture that one scene draws now and then outlives its pauses, and the last scene's soon go.
     std::uint64_t idleFrames = 1200;
@@ -38,10 +51,10 @@ public:
 
     /// A cleared texture, to be filled by `Write`, a compute shader or drawing.
     explicit Texture(Vec2i size, Format format = Format::Rgba);
-    /// A PNG or WebP file, premultiplied and mip-mapped, and dropped when long unused. Once there is a context, making
-    /// one starts its decode on another thread, which also sends it to the graphics side where the platform lets it
-    /// share the context; its first draw waits for what is not ready yet.
-    explicit Texture(std::filesystem::path picture, bool compressed = false);
+    /// A PNG or WebP file, premultiplied, and dropped when long unused. Once there is a context, making one starts its
+    /// decode on another thread, which also sends it to the graphics side where the platform lets it share the
+    /// context; its first draw waits for what is not ready yet.
+    explicit Texture(std::filesystem::path picture, TextureKeeping keeping = {});
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -65,6 +78,11 @@ public:
 
     /// Starts decoding a picture from a file that is not on the graphics side, so that it is ready when drawn.
     void Prepare() const;
+    /// Gives back the pictures from files that a frame does not draw, at its end: a scene that has gone or been hidden
+    /// lets its pages go before the next one's are decoded. The frame is this one, or the next for what is still
+    /// drawn in this one while it closes. A page given back is read again when drawn again.
+    enum class Frame { This, Next };
+    static void GiveBackUndrawn(Frame frame = Frame::Next);
     /// A picture being decoded; for the render module alone.
     struct Decode;
 
@@ -74,11 +92,11 @@ private:
     void Create() const;
     void Release() const;
     void DropDecode() const;
-    /// Whether its picture goes to the graphics side compressed; asked where there is a context.
-    bool InBlocks() const;
+    /// How its picture goes to the graphics side, where there is a context: compressed only where the driver takes it.
+    TextureKeeping Sent() const;
 
     std::filesystem::path file;
-    bool compressed = false;
+    TextureKeeping keeping;
     Format format = Format::Rgba;
     mutable Vec2i size{0, 0};
     mutable unsigned id = 0;

@@ -113,17 +113,20 @@ void Texture::Decode::SetSampling() {
 
 void Texture::Decode::Queue(std::shared_ptr<Decode> decode) { Global<Decoders>().Add(std::move(decode)); }
 
-Texture::Decode::Levels Texture::Decode::Read(const std::filesystem::path& file, bool compressed) {
+Texture::Decode::Levels Texture::Decode::Read(const std::filesystem::path& file, TextureKeeping keeping) {
     // An atlas keeps its sprites apart only down to a quarter of their size.
     constexpr int kMipLevels = 3;
     Levels levels;
     std::vector<Bitmap>& texels = levels.texels;
     texels.push_back(Bitmap::Load(file, true));
-    const int count =
-        std::min<int>(kMipLevels, std::bit_width(static_cast<unsigned>(std::max(texels[0].size.x, texels[0].size.y))));
-    while (std::ssize(texels) < count) texels.push_back(texels.back().Halved());
+    const int possible = std::bit_width(static_cast<unsigned>(std::max(texels[0].size.x, texels[0].size.y)));
+    const int left = keeping.halved && possible > 1 ? 1 : 0;
+    const int count = std::min(keeping.mipmapped ? kMipLevels : 1, possible - left);
+    texels.reserve(left + count);
+    while (std::ssize(texels) < left + count) texels.push_back(texels.back().Halved());
+    texels.erase(texels.begin(), texels.begin() + left);
     for (const Bitmap& level : texels) levels.sizes.push_back(level.size);
-    if (!compressed) return levels;
+    if (!keeping.compressed) return levels;
 
     const bool withAlpha = !texels[0].IsOpaque();
     levels.blockFormat = withAlpha ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_COMPRESSED_RGB_S3TC_DXT1_EXT;
@@ -137,7 +140,7 @@ Texture::Decode::Levels Texture::Decode::Read(const std::filesystem::path& file,
 
 void Texture::Decode::Run() {
     try {
-        Levels levels = Read(file, compressed);
+        Levels levels = Read(file, keeping);
         if (sendsAhead && !levels.sizes.empty()) {
             glGenTextures(1, &levels.texture);
             glBindTexture(GL_TEXTURE_2D, levels.texture);

@@ -34,12 +34,12 @@ struct Texture::Decode {
         void UploadAll();
     };
 
-    Decode(std::filesystem::path picture, bool compressed) : file(std::move(picture)), compressed(compressed) {}
+    Decode(std::filesystem::path picture, TextureKeeping keeping) : file(std::move(picture)), keeping(keeping) {}
 
     /// Hands it to one of the decoding threads, which take them in the order queued.
     static void Queue(std::shared_ptr<Decode> decode);
     /// Mip levels are made here rather than by the driver, which would first compile a shader for them.
-    static Levels Read(const std::filesystem::path& file, bool compressed);
+    static Levels Read(const std::filesystem::path& file, TextureKeeping keeping);
     /// Sets the sampling of the bound texture from a file.
     static void SetSampling();
 
@@ -48,7 +48,7 @@ struct Texture::Decode {
     void Run();
 
     const std::filesystem::path file;
-    const bool compressed;
+    const TextureKeeping keeping;
     std::atomic<bool> claimed = false;
     std::promise<Levels> done;
     std::future<Levels> levels = done.get_future();

@@ -1,3 +1,4 @@
+#include "engine/render/Texture.h"
 #include "game/battle/BattleManager.h"
 #include "game/field/FieldPlayManager.h"
 #include "game/field/FieldResultManager.h"
@@ -83,6 +84,7 @@ Sequence UnloadScene(Action afterwards) {
     co_await NextFrame();
     UIManager::Open("PopupLoading");
     const auto removal = Scenes::Unload(BattleInfo::kScene);
+    Texture::GiveBackUndrawn();
     for (bool isDone = false; !isDone; co_await NextFrame()) {
         isDone = removal->done;
         EventManager::RequestEvent(GameEvent::LoadingProgress, {isDone ? 1.0f : removal->progress});

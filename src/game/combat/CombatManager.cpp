@@ -1,5 +1,6 @@
 #include "game/combat/CombatManager.h"
 
+#include "engine/render/Texture.h"
 #include "game/combat/CombatCameraController.h"
 #include "game/combat/CombatSpawners.h"
 #include "game/combat/CombatUnit.h"
@@ -179,6 +180,8 @@ Sequence CombatManager::Dispose() {
     StopListening();
     mapSpawner->DespawnMap();
     unitSpawner->DespawnUnits();
+    // Before the map's pages are read again.
+    Texture::GiveBackUndrawn();
     co_await NextFrame();
 
     camController->SetInactive_CamGroup();

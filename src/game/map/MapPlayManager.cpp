@@ -1,5 +1,6 @@
 #include "game/map/MapPlayManager.h"
 
+#include "engine/render/Texture.h"
 #include "game/framework/EventManager.h"
 #include "game/map/MapCameraManager.h"
 #include "game/map/MapLightManager.h"
@@ -158,6 +159,8 @@ void MapPlayManager::BecomeReady() {
     UIManager::Close("PanelFieldPlay");
     PanelMapPlay = UIManager::Open(kMapPanel);
     isReady = true;
+    // The title has gone.
+    Texture::GiveBackUndrawn();
     EventManager::RequestEvent(GameEvent::MapPlayReady);
 }
 
@@ -176,6 +179,8 @@ void MapPlayManager::ShowMap(bool shown) {
 void MapPlayManager::OnEnterCombatScene() {
     ShowMap(false);
     UIManager::CloseAllPanel();
+    // The combat's pages are first drawn in the next frame.
+    Texture::GiveBackUndrawn(Texture::Frame::This);
     EventManager::RequestEvent(GameEvent::CombatStart);
     Scenes::SetActive("CombatScene");
     player->Object().SetActive(false);

@@ -378,6 +378,52 @@ TEST_F(RenderTest, ATextureFromAFileIsDroppedOnlyWhenLongUndrawnAndOverBudget) {
     EXPECT_EQ(colorOf(undrawn), green) << "dropped within budget";
 }
 
+TEST_F(RenderTest, APageIsGivenBackWhenTheFrameNamedByTheRequestDoesNotDrawIt) {
+    const auto paint = [&](const char* name) {
+        Bitmap(Vec2i(4), kWhite).SavePng(dataFolder.Path() / name);
+        return dataFolder.Path() / name;
+    };
+    const Texture drawn(paint("drawn.png")), undrawn(paint("undrawn.png"));
+    const auto isHeld = [](const Texture& texture) { return std::ranges::count(Global<Gpu>().fileTextures, &texture); };
+    drawn.Id();
+    undrawn.Id();
+    Texture::GiveBackUndrawn();
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(isHeld(undrawn)) << "given back before the frame after the request was drawn";
+        drawn.Id();
+        app->Frame(App::kFrameSeconds, true);
+    }
+    EXPECT_FALSE(isHeld(undrawn));
+    EXPECT_TRUE(isHeld(drawn));
+    undrawn.Id();
+    EXPECT_TRUE(isHeld(undrawn)) << "not read again when drawn again";
+    app->Frame(App::kFrameSeconds, true);
+    Texture::GiveBackUndrawn(Texture::Frame::This);
+    drawn.Id();
+    app->Frame(App::kFrameSeconds, true);
+    EXPECT_FALSE(isHeld(undrawn)) << "kept past the frame of the request";
+}
+
+TEST_F(RenderTest, APageKeepsOnlyTheLevelsThatItsDrawingSamples) {
+    const std::filesystem::path file = dataFolder.Path() / "page.png";
+    Bitmap(Vec2i(64), kWhite).SavePng(file);
+    // Four bytes a texel, each level a quarter of the one before.
+    const struct {
+        TextureKeeping keeping;
+        int size;
+        std::int64_t bytes;
+    } cases[] = {{{}, 64, 4 * (4096 + 1024 + 256)},
+                 {{.mipmapped = false}, 64, 4 * 4096},
+                 {{.halved = true}, 32, 4 * (1024 + 256 + 64)},
+                 {{.mipmapped = false, .halved = true}, 32, 4 * 1024}};
+    for (const auto& [keeping, size, bytes] : cases) {
+        const Texture page(file, keeping);
+        EXPECT_EQ(page.Size(), Vec2i(size));
+        EXPECT_EQ(page.Bytes(), bytes) << size;
+        EXPECT_EQ(page.Read().pixels.at(0), Color32(kWhite));
+    }
+}
+
 TEST_F(RenderTest, ACompressedPictureTakesLessRoomAndDrawsAlmostAsItIs) {
     // 64 x 64 with two mip levels: 21,504 bytes as texels, 336 blocks compressed.
     const struct {
@@ -387,7 +433,7 @@ TEST_F(RenderTest, ACompressedPictureTakesLessRoomAndDrawsAlmostAsItIs) {
     for (const auto& [color, bytes] : cases) {
         const std::filesystem::path file = dataFolder.Path() / "page.png";
         Bitmap(Vec2i(64), color).SavePng(file);
-        const auto page = std::make_shared<const Texture>(file, true);
+        const auto page = std::make_shared<const Texture>(file, TextureKeeping{.compressed = true});
         const auto square = Square("#FFFFFF");
         square->Get<SpriteRenderer>()->sprite = std::make_shared<const Sprite>(
             Sprite{.texture = page, .uvMin = {0, 1}, .uvMax = {1, 0}, .size = {64, 64}, .pivot = {0.5f, 0.5f}});
