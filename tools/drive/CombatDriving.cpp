@@ -1,5 +1,6 @@
 #include "drive/CombatDriving.h"
 
+#include "engine/core/Format.h"
 #include "game/combat/CombatCameraController.h"
 #include "game/combat/CombatManager.h"
 #include "game/combat/CombatSpellCardHand.h"
@@ -18,6 +19,8 @@ constexpr const char* kPanel = "PanelCombat";
 constexpr float kLongestFight = 600;
 /// About the pace of a person.
 constexpr float kSecondsBetweenCards = 1.5f;
+/// The enemy's living power over the player's from which a fight is in doubt.
+constexpr float kDoubtfulOdds = 0.75f;
 
 CombatManager& Combat() { return *CombatManager::Inst(); }
 
@@ -40,8 +43,26 @@ Ref<CombatUnit> BestTarget(const SpellcardDataRow& card) {
     });
 }
 
-/// Damage is welcome at once; all else waits until the player's units are being hurt.
+/// Of the living units of a side.
+int LivingPower(bool isPlayer) {
+    int power = 0;
+    for (const auto& unit : Combat().playInfo.Side(isPlayer)) {
+        if (unit->IsAlive()) power += unit->info.base->power;
+    }
+    return power;
+}
+
+/// A fight against a boss always is, whatever its power says.
+bool IsInDoubt() {
+    const bool isBoss = PlayInfo::Exists() && PlayInfo::Inst()->CurrentCombatData &&
+                        Contains(PlayInfo::Inst()->CurrentCombatData->EnemyTroopId, "boss");
+    return isBoss || float(LivingPower(false)) >= float(LivingPower(true)) * kDoubtfulOdds;
+}
+
+/// A win spends the cards played, so all but the free one are kept for a fight in doubt. Damage is welcome at once;
+/// all else waits until the player's units are being hurt.
 bool IsWorthCasting(const Ref<CombatSpellCard>& card) {
+    if (card->info->id != CombatSpellCardInfo::kFreeCard && !IsInDoubt()) return false;
     const SpellGoalType goal = TD::SpellCard(card->info->id)->goal;
     const float share = goal == SpellGoalType::Heal ? 0.5f : 1;
     return goal == SpellGoalType::Damage || std::ranges::any_of(Combat().playInfo.playerUnits, [&](const auto& unit) {
@@ -84,9 +105,10 @@ CombatWinType FightCombat(Driver& driver, bool castsCards) {
     UntilCombatBegins(driver);
     for (float waited = 0; !driver.Until(HasResult, kSecondsBetweenCards); waited += kSecondsBetweenCards) {
         if (waited > kLongestFight) throw DriveError("the combat did not end");
+        if (!castsCards) continue;
         const auto cards = CardsInHand();
         const auto card = std::ranges::find_if(cards, IsWorthCasting);
-        if (castsCards && card != cards.end()) CastCard(driver, *card);
+        if (card != cards.end()) CastCard(driver, *card);
     }
     return Combat().playInfo.winType;
 }

@@ -94,7 +94,8 @@ Sequence DelayedSpellEffect(const SpellcardDataRow* card, Ref<GameObject> effect
 void CombatMediator::ProcessAttack(const AttackInfo& info) {
     if (!info.attacker) return;
     if (!info.target) return Log::Warning("info.target is invalid");
-    if (!info.target->IsAlive()) return Log::Warning("info.target is not alive");
+    // A swing or an arrow on its way when another blow fells its target: with several at one foe, that is common.
+    if (!info.target->IsAlive()) return;
     const CombatUnit& attacker = *info.attacker;
     CombatUnit& target = *info.target;
 

@@ -74,6 +74,11 @@ void CombatUnit::Act() {
             return Walk(ORVAMathUtil::NormalizedDirXZ(Object().Position(), info.moveTarget->Object().Position()));
         case BehaviourState::AttackTarget:
             if (IsActionPlaying("Attack")) return;
+            // Its target fell since the tree chose it: no swing at the fallen, and the tree chooses afresh.
+            if (!info.attackTarget || !info.attackTarget->IsAlive()) {
+                info.behaviourState = BehaviourState::Idle;
+                return;
+            }
             return info.attackCooltime <= 0 ? Attack() : PlayDirector("Idle");
         default: return;
     }

@@ -47,9 +47,10 @@ TEST_F(CombatHandTest, AnAreaCardSlowsTimeAndStrikesThoseStillInItsCircle) {
 }
 
 TEST_F(CombatHandTest, CardsForAWholeSideHealBuffAndWeakenWhereverTheyAreDropped) {
-    Plain("unit_militia");
+    // Room for the whole heal.
+    Plain("unit_militia").health = 10000;
     Stand({{"unit_militia", 2}}, {{"unit_militia", 2}}, {"spell_007", "spell_012", "spell_016"});
-    Ours(1).TakeDamage(900);
+    Ours(1).TakeDamage(9900);
     while (!CardsInHand().empty()) {
         Hold(0, kSky);
         driver.Lift();

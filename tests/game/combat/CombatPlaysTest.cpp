@@ -123,7 +123,7 @@ TEST_F(CombatPlaysTest, AWinCostsTheFallenAndTheCardsAndPaysExperienceAndTheChes
 }
 
 TEST_F(CombatPlaysTest, ALossAndARetreatCostNothingAndTheArmyStays) {
-    const auto chest = PlaceArmy("army_raiders", "ruin");
+    const auto chest = PlaceArmy("army_black_guard", "ruin");
     const IdCounts squad = Info().SquadUnits;
     const Vec3i start = Avatar().Pos();
     for (const bool retreats : {false, true}) {
@@ -139,7 +139,7 @@ TEST_F(CombatPlaysTest, ALossAndARetreatCostNothingAndTheArmyStays) {
         EXPECT_EQ(Info().SquadUnits, squad);
         EXPECT_EQ(CountOf(Info().Spellcards), 4);
         EXPECT_EQ(Avatar().Pos(), start);
-        EXPECT_EQ(chest->StrMonsterId(), "army_raiders");
+        EXPECT_EQ(chest->StrMonsterId(), "army_black_guard");
     }
 }
 

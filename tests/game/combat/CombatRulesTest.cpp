@@ -100,6 +100,31 @@ TEST_F(CombatRulesTest, AUnitStrikesAtItsPaceAndTurnsToTheNextFoe) {
     EXPECT_NEAR(Time::Now() - first, 19 * 0.5, 0.8);
 }
 
+TEST_F(CombatRulesTest, NoSwingStartsAtAFallenFoeAndABlowThatLandsTooLateIsQuietlyLost) {
+    Plain("unit_militia");
+    Plain("monster_slime");
+    Stand({{"unit_militia", 1}}, {{"monster_slime", 2}});
+    Ours().info.attackTarget = Theirs(0);
+    Ours().info.behaviourState = BehaviourState::AttackTarget;
+    Theirs(0).TakeDamage(1e6f);
+    Step();
+    EXPECT_FALSE(Ours().IsActionPlaying("Attack"));
+    EXPECT_EQ(Ours().info.behaviourState, BehaviourState::Idle);
+
+    std::vector<std::string> warnings;
+    const Log::Sink outer = Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    EXPECT_EQ(Blow(Ours(), Theirs(0)), 0);
+    Log::SetSink(outer);
+    EXPECT_THAT(warnings, testing::IsEmpty());
+
+    Ours().info.attackTarget = Theirs(1);
+    Ours().info.behaviourState = BehaviourState::AttackTarget;
+    Step();
+    EXPECT_TRUE(Ours().IsActionPlaying("Attack"));
+}
+
 TEST_F(CombatRulesTest, AUnitThatHasPassedEveryFoeTurnsBack) {
     EditRow<CombatUnitDataRow>("unit_champion").sightRange = EditRow<CombatUnitDataRow>("monster_slime").sightRange = 0;
     Begin({{"unit_champion", 1}}, {{"monster_slime", 1}});

@@ -20,6 +20,8 @@ struct CampaignOptions {
     /// Does only what the quests demand, at the least; goes for the armies that they name whatever the odds, round the
     /// others; and gives up at the first defeat.
     bool isCareless = false;
+    /// Plays no spell card in combats, not even the free one: to see what the cards are worth.
+    bool castsCards = true;
 };
 
 /// Plays the game by touch, from wherever it stands, at the pace of a person. Gives whether it got as far as it was

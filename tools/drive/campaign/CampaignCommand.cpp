@@ -16,6 +16,7 @@ class CampaignCommand final : public Command {
         flags.add_option("--shots", options.shots, "Folder for screenshots")->type_name("DIR");
         flags.add_flag("--lose-opening", options.losesOpening, "Retire from the opening field");
         flags.add_flag("--careless", options.isCareless, "Do only what quests demand, and stop at the first defeat");
+        flags.add_flag_callback("--no-cards", [this] { options.castsCards = false; }, "Play no spell card in combats");
         flags.add_flag_callback("--diary", [this] { options.diary = &std::cerr; }, "Tell each deed as it is done");
     }
 

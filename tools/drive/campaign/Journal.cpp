@@ -3,6 +3,7 @@
 #include "drive/PlayerState.h"
 #include "engine/core/Format.h"
 #include "game/battle/BattleManager.h"
+#include "game/combat/CombatManager.h"
 #include "game/player/GameManager.h"
 #include "game/player/PlayInfo.h"
 #include "game/ui/UIManager.h"
@@ -16,6 +17,16 @@ constexpr int kFramesToShow = 40;
 constexpr int kFramesToUnfold = 330;
 
 double Minutes(int64_t frames) { return std::round(double(frames) * App::kFrameSeconds / 6) / 10; }
+double Tenths(float seconds) { return std::round(double(seconds) * 10) / 10; }
+
+/// The least, the median and the most.
+Json Spread(std::vector<float> seconds) {
+    if (seconds.empty()) return nullptr;
+    std::ranges::sort(seconds);
+    const size_t half = seconds.size() / 2;
+    const float median = seconds.size() % 2 == 1 ? seconds[half] : (seconds[half - 1] + seconds[half]) / 2;
+    return {{"min", Tenths(seconds.front())}, {"median", Tenths(median)}, {"max", Tenths(seconds.back())}};
+}
 
 }  // namespace
 
@@ -35,10 +46,44 @@ void Journal::Observe() {
         Shoot(topPanel);
     }
     if (framesOnTop == kFramesToUnfold) Shoot(topPanel + "-later");
+    ObserveCombat();
 
     const bool isDecided = BattleManager::Exists() && BattleManager::Inst()->result;
     if (isDecided && !battleIsDecided) Fought(Fight::Battle, BattleManager::Inst()->result == BattleWin::Win);
     battleIsDecided = isDecided;
+}
+
+void Journal::ObserveCombat() {
+    const CombatSceneState state = CombatManager::Exists() ? CombatManager::Inst()->sceneState : CombatSceneState{};
+    if (state == CombatSceneState::WaitToStart && !combatStart) {
+        combatStart = driver.Frames();
+        cardsPlayed.clear();
+        cardsCast = 0;
+    }
+    if (!combatStart) return;
+    // A restart drops it.
+    if (state != CombatSceneState::WaitToStart && state != CombatSceneState::Play &&
+        state != CombatSceneState::WaitToTouchExit) {
+        combatStart.reset();
+        return;
+    }
+    const CombatPlayInfo& fight = CombatManager::Inst()->playInfo;
+    cardsPlayed.resize(fight.spellCardInfos.size());
+    for (size_t i = 0; i < cardsPlayed.size(); ++i) {
+        const bool isPlayed = fight.spellCardInfos[i]->isUsed;
+        cardsCast += int(isPlayed && !cardsPlayed[i]);
+        cardsPlayed[i] = isPlayed;
+    }
+    if (state != CombatSceneState::WaitToTouchExit) return;
+
+    const std::string troop = PlayInfo::Inst()->CurrentCombatData->EnemyTroopId;
+    const float seconds = float(driver.Frames() - *std::exchange(combatStart, std::nullopt)) * App::kFrameSeconds;
+    combats.push_back({troop, PlayInfo::Inst()->Stage(), troop.find("boss") != std::string::npos,
+                       fight.winType == CombatWinType::Win, seconds, cardsCast});
+    std::string hand;
+    for (const auto& card : fight.spellCardInfos) hand += " " + card->id;
+    Note(Format("combat {0}: {1} in {2:F1} s, {3} cards cast from{4}", troop, combats.back().won ? "won" : "lost",
+                seconds, cardsCast, hand));
 }
 
 void Journal::Note(const std::string& line) const {
@@ -89,6 +134,32 @@ void Journal::Report(Json& report) const {
         }
         report[kFightNames[kind]] = {{"won", won}, {"lost", FightsLost(Fight(kind))}};
     }
+    const auto combatSeconds = [&](std::optional<int> stage) {
+        Json spreads;
+        for (const bool isBoss : {false, true}) {
+            std::vector<float> seconds;
+            for (const Combat& combat : combats) {
+                if (combat.isBoss == isBoss && stage.value_or(combat.stage) == combat.stage)
+                    seconds.push_back(combat.seconds);
+            }
+            spreads[isBoss ? "boss" : "wayside"] = Spread(seconds);
+        }
+        return spreads;
+    };
+    report["combatSeconds"] = combatSeconds({});
+    for (const auto& [number, stage] : stages)
+        report["stages"][ToText(number)]["combatSeconds"] = combatSeconds(number);
+    int cardsCastInAll = 0;
+    report["bossCombats"] = Json::array();
+    for (const Combat& combat : combats) {
+        cardsCastInAll += combat.cardsCast;
+        if (!combat.isBoss) continue;
+        report["bossCombats"].push_back({{"troop", combat.troop},
+                                         {"won", combat.won},
+                                         {"seconds", Tenths(combat.seconds)},
+                                         {"cardsCast", combat.cardsCast}});
+    }
+    report["cardsCast"] = cardsCastInAll;
     if (!PlayInfo::Exists()) return;
     report["guideQuests"] = PlayInfo::Inst()->ClearedQuests().size();
     report["tutorialGroups"] = std::set(PlayInfo::Inst()->SawFTUEs.begin(), PlayInfo::Inst()->SawFTUEs.end());

@@ -31,6 +31,16 @@ public:
     void Report(Json& report) const;
 
 private:
+    /// From its start banner to its result.
+    struct Combat {
+        std::string troop;
+        int stage = 0;
+        bool isBoss = false, won = false;
+        float seconds = 0;
+        int cardsCast = 0;
+    };
+
+    void ObserveCombat();
     struct Stage {
         int64_t frames = 0;
         /// By `Fight`.
@@ -42,6 +52,11 @@ private:
     Driver& driver;
     const CampaignOptions& options;
     std::map<int, Stage> stages;
+    std::vector<Combat> combats;
+    /// Of the combat under way: the frame of its start banner, and which cards of the hand were played at the last.
+    std::optional<int64_t> combatStart;
+    std::vector<bool> cardsPlayed;
+    int cardsCast = 0;
     std::map<std::string, int> deeds;
     std::set<std::string> panels, shots;
     std::string topPanel;

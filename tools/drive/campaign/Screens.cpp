@@ -58,7 +58,7 @@ void PlayCombat(Play& play) {
     const std::string troop = Info().CurrentCombatData->EnemyTroopId;
     const int power = play.powerTried[Info().CurrentCombatData->CombatPos] = Info().GetSquadPower();
     const int cards = TotalCount(Info().Spellcards);
-    const bool won = FightCombat(play.driver) == CombatWinType::Win;
+    const bool won = FightCombat(play.driver, play.options.castsCards) == CombatWinType::Win;
     if (won) play.powerTried.erase(Info().CurrentCombatData->CombatPos);
     play.journal.Fought(Fight::Combat, won);
     play.driver.Wait(1);
