@@ -149,6 +149,12 @@ void CombatSpellCardDescription::OnGameEvent(GameEvent gameEvent, const Values& 
     }
 }
 
+void CombatSpellCardDescription::HideDescription() {
+    goDescGroup->SetActive(false);
+    txtName->SetText({});
+    txtDescription->SetText({});
+}
+
 void CombatSpellCardDescription::ShowDescription(const std::string& id) {
     goDescGroup->SetActive(true);
     txtName->SetText(TD::LanguageString(id, LanguageSuffixType::Name));

@@ -74,7 +74,7 @@ public:
 private:
     void OnGameEvent(GameEvent gameEvent, const Values& values);
     void ShowDescription(const std::string& id);
-    void HideDescription() { goDescGroup->SetActive(false); }
+    void HideDescription();
 
     Ref<GameObject> goDescGroup;
     Ref<Label> txtName, txtDescription;

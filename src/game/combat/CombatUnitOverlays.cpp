@@ -43,13 +43,18 @@ void ZPosUpdator::Describe(Schema<ZPosUpdator>& schema) {
     schema.Field("isReverse", &ZPosUpdator::isReverse);
 }
 
-void ZPosUpdator::OnEnable() {
+void ZPosUpdator::UpdateZPos() {
     LocalDb::Init();
     zMultiplier = TD::Config_Float(TD::ID_battle_z_multiplier);
-    UpdateZPos();
+    Follow();
 }
 
-void ZPosUpdator::UpdateZPos() {
+// The body it follows may be gone before it.
+void ZPosUpdator::ResetZPos() {
+    if (trParent) Object().SetPosition(trParent->Position());
+}
+
+void ZPosUpdator::Follow() {
     if (trParent) Object().SetPosition(KQFormula::GetZPosApplied(trParent->Position(), zMultiplier, isReverse));
 }
 

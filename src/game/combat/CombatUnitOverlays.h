@@ -35,12 +35,15 @@ class ZPosUpdator final : public Component {
 public:
     static void Describe(Schema<ZPosUpdator>& schema);
 
+    /// Takes the stretch from the tables afresh, and follows at once.
     void UpdateZPos();
-    void ResetZPos() { Object().SetPosition(trParent->Position()); }
+    /// Puts what is drawn on the body itself.
+    void ResetZPos();
 
 private:
-    void OnEnable() override;
-    void OnLateUpdate() override { UpdateZPos(); }
+    void OnEnable() override { UpdateZPos(); }
+    void OnLateUpdate() override { Follow(); }
+    void Follow();
 
     Ref<GameObject> trParent;
     float zMultiplier = 3;

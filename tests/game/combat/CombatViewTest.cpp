@@ -68,6 +68,22 @@ TEST_F(CombatViewTest, TheGaugeShowsFromTheFirstHitAndItsBackBarTrails) {
     EXPECT_TRUE(gauge->Object().ActiveSelf());
 }
 
+TEST_F(CombatViewTest, TheDrawnBodyKeepsItsStretchUntilAskedToTakeItAfresh) {
+    const auto drawn = Ours().Object().GetInChildren<ZPosUpdator>();
+    const float shipped = TD::Config_Float(TD::ID_battle_z_multiplier);
+    Ours().Object().SetPosition({0, 0, 2});
+    Step();
+    EXPECT_FLOAT_EQ(drawn->Object().Position().z, 2 * shipped);
+
+    SetConfig("battle_z_multiplier", "3");
+    Step();
+    EXPECT_FLOAT_EQ(drawn->Object().Position().z, 2 * shipped);
+    drawn->UpdateZPos();
+    EXPECT_FLOAT_EQ(drawn->Object().Position().z, 6);
+    drawn->ResetZPos();
+    EXPECT_FLOAT_EQ(drawn->Object().Position().z, 2);
+}
+
 TEST_F(CombatViewTest, TheNumbersOfAFlurryStayApartAndABlowNeedsNoSpawner) {
     Theirs().info.remainHealth = 5000;
     for (int blow = 0; blow < 20; ++blow) Strike();
