@@ -3,6 +3,7 @@
 #include "engine/animation/Skeleton.h"
 #include "game/framework/AddressableResource.h"
 #include "game/framework/EventManager.h"
+#include "game/framework/NDebug.h"
 #include "game/map/BuildingMaterialColorChanger.h"
 #include "game/map/TileEvent.h"
 #include "game/map/TileUI.h"
@@ -21,6 +22,11 @@ std::string_view GetSkillAnimationName(HeroSkillType skill) {
                                            "collect",    "training_sw", "training_sp", "training_ax", "training_ha",
                                            "training_la"};
     return size_t(skill) < std::size(kNames) ? kNames[size_t(skill)] : "";
+}
+
+/// The id stays on the tile all the same.
+void LogWithoutFigure(std::string_view table, const std::string& id) {
+    NDebug::LogWarningFormat("[TileProperty] There is no {0} row '{1}': the tile shows no figure for it", table, id);
 }
 
 void MarkBuildingsChanged() {
@@ -46,6 +52,7 @@ void TileProperty::Describe(Schema<TileProperty>& schema) {
     schema.Field("partOfDomain", static_cast<bool TileProperty::*>(&TileProperty::partOfDomain));
     schema.Field("buildingType", static_cast<BuildingTileType TileProperty::*>(&TileProperty::buildingType));
     schema.Action("OpenInfo", &TileProperty::OpenInfo);
+    schema.Action("OpenRightInfo", &TileProperty::OpenRightInfo);
 }
 
 void TileProperty::OnCreate() {
@@ -250,6 +257,8 @@ void TileProperty::ArrangeHero(std::string heroId) {
     }
     if (const HeroDataRow* hero = TD::Hero(arrangedHeroId)) {
         PlaceFigure(hero->addressPrefabTactician, GetSkillAnimationName(RowOrBlank(*this).requiredHeroSkill));
+    } else {
+        LogWithoutFigure("Hero", arrangedHeroId);
     }
     if (BuildingKind::IsSite(buildingType)) {
         GetNeutResource();
@@ -272,6 +281,8 @@ void TileProperty::ArrangeMonster(std::string monsterId) {
     arrangedHeroId.clear();
     if (const MonsterDataRow* monster = TD::Monster(arrangedMonsterId)) {
         PlaceFigure(monster->addressPrefabMonster, "idle");
+    } else {
+        LogWithoutFigure("Monster", arrangedMonsterId);
     }
     cycleTimer.Stop();
     questTimer.Stop();

@@ -1,5 +1,7 @@
 #include "game/map/TileRecord.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 #include "game/framework/NDebug.h"
@@ -29,6 +31,17 @@ void VisitFields(Record& record, Visit visit) {
     visit("CurrentQuestId", record.CurrentQuestId);
 }
 
+/// An enumeration's number must name one of its values; any other field takes what its type can hold.
+template <class T>
+bool IsKnown(const T& value) {
+    if constexpr (NamedEnum<T>) {
+        const auto values = EnumValues<T>();
+        return std::ranges::find(values, value) != values.end();
+    } else {
+        return true;
+    }
+}
+
 void LogUnreadable(std::string_view name, const Json& stored) {
     NDebug::LogErrorFormat("[TileRecord] A building's {0} cannot be read from {1}: it keeps its default", name,
                            stored.dump(-1, ' ', false, Json::error_handler_t::replace));
@@ -47,7 +60,9 @@ void from_json(const Json& json, TileRecord& record) {
         const auto stored = json.is_object() ? json.find(name) : json.end();
         if (stored == json.end()) return;
         try {
-            stored->get_to(field);
+            auto read = stored->template get<std::remove_reference_t<decltype(field)>>();
+            if (!IsKnown(read)) return LogUnreadable(name, *stored);
+            field = std::move(read);
         } catch (const Json::exception&) {
             LogUnreadable(name, *stored);
         }

@@ -49,8 +49,8 @@ struct TileRecord {
     Batch producingResources;
 };
 
-/// Reading takes what it can: a member that is missing, as in an older save, or of the wrong kind, which is logged,
-/// keeps its default; so does a batch, which is none.
+/// Reading takes what it can: a member that is missing, as in an older save, or of the wrong kind (also a number that
+/// names no owner or building type), which is logged, keeps its default; so does a batch, which is none.
 void to_json(Json& json, const TileRecord& record);
 void from_json(const Json& json, TileRecord& record);
 

@@ -119,10 +119,13 @@ TEST_F(Tilemap, ABuildingKeepsWhatCanBeReadOfItsRecord) {
     Json& record = saved[ToText(kSlot)];
     record.erase("CurrentQuestId");
     record["arrangedHeroId"] = 7;
+    record["faction"] = 7;
     ORVAExtension::Save("BuildTiles", saved);
     PlaceMap();
     EXPECT_TRUE(TakeError("A building's arrangedHeroId cannot be read from 7: it keeps its default"));
+    EXPECT_TRUE(TakeError("A building's faction cannot be read from 7: it keeps its default"));
     EXPECT_EQ(At(kSlot)->BuildingType(), MfgResourceWood);
+    EXPECT_EQ(At(kSlot)->Faction(), FactionType::Player);
 }
 
 TEST_F(Tilemap, AMapThatIsNotYetRestoredIsNotSaved) {
