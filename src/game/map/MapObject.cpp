@@ -172,7 +172,13 @@ void MapObject::Arm() {
     }
     if (strMonsterId.empty()) strMonsterId = GuardOf(row);
     if (strMonsterId.empty()) return;
-    if (!IsArmy(strMonsterId)) return ShowFigure(strMonsterId);
+    if (!IsArmy(strMonsterId)) {
+        // A troop drawn at random whose id does not say "army" is read as a single unit; without a unit row it is no
+        // guard at all, rather than one that nothing can show or fight.
+        if (TD::CombatUnit(strMonsterId)) return ShowFigure(strMonsterId);
+        NDebug::LogErrorFormat("[MapObject] {0} is guarded by '{1}', which names no unit", objectId, strMonsterId);
+        return strMonsterId.clear();
+    }
 
     *monsters = ComposeArmy(strMonsterId);
     if (TotalCount(*monsters) <= 0) return strMonsterId.clear();

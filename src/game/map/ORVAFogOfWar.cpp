@@ -183,6 +183,8 @@ void ORVAFogOfWar::SaveFog() {
 
 void ORVAFogOfWar::LoadFog() {
     try {
+        // Each stage has a map of its own: another stage's explored ground would lay clear patches at random over
+        // this one, so a new stage starts under full fog.
         if (ORVAExtension::Load<std::string>(kStageKey, "") != stageId) return;
         Replace(FromRuns(ORVAExtension::Load<Runs>(kMaskKey), grayResolution));
     } catch (const std::exception& error) {

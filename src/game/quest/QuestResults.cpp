@@ -102,6 +102,8 @@ Rule ChangeStamina(float sign, std::string_view text) {
             Says(text)};
 }
 
+/// Gains and losses share one text, which says by how much the stat changes: a loss shows its minus sign, or the
+/// player would read a loss as a gain.
 Rule ChangeLord(int (Lord::*get)() const, void (Lord::*set)(int), double sign, std::string_view text) {
     return {Number,
             [=](const Terms& terms) {
@@ -238,6 +240,7 @@ const std::map<QuestResultType, Rule> kRules = {
     {LordCommandPlus, ChangeLord(&Lord::BaseCommand, &Lord::SetCommand, +1, "CommandUp")},
     {LordCommandMinus, ChangeLord(&Lord::BaseCommand, &Lord::SetCommand, -1, "CommandUp")},
     {ExpPlus, {Number, [](const Terms& terms) { Info().PlayerLord->AddExp(terms.amount); }, Says("ExpPlus")}},
+    // It changes nothing, so it tells of nothing: the experience text would promise the player a gain.
     {ExpMinus, {.apply = RefuseExpMinus}},
 
     {GetSwordManTier1, Soldiers(UnitType::Sword, 1)},

@@ -150,6 +150,17 @@ TEST_F(MapObjectTest, AnArmySharesItsPower) {
     Row(MonsterRegenPoint).monsterId = "army_unknown";
     EXPECT_EQ(Place()->StrMonsterId(), "");
     EXPECT_TRUE(TakeError("no troop 'army_unknown'"));
+    // A drawn troop that is no army must name a unit.
+    EnemyTroopDataRow& plain = EditRow<EnemyTroopDataRow>("troop_plain");
+    plain.tier = 98;
+    plain.randomSquad = 1;
+    MapObjectDataRow& regen = Row(MonsterRegenPoint);
+    regen.monsterId = "0";
+    regen.tier = "98";
+    const auto unguarded = Place();
+    EXPECT_EQ(unguarded->StrMonsterId(), "");
+    EXPECT_TRUE(unguarded->IsInit());
+    EXPECT_TRUE(TakeError("'troop_plain', which names no unit"));
 
     // A guard without a figure guards all the same, and holds up no load.
     Row(ItemGold, "1").monsterId = "p10";
