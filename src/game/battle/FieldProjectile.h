@@ -4,7 +4,7 @@
 
 namespace hexfief {
 
-HEXFIEF_ENUM(ProjectileYMovementType, None, Parabolic, Straight);
+HEXFIEF_ENUM(ProjectileYMovementType, None, Parabolic = 10, Straight = 20);
 
 /// A shot that rides on its target, and so never misses. Its damage is judged when it lands.
 class FieldProjectile final : public Component {

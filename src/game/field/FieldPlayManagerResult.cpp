@@ -86,6 +86,7 @@ FieldPlayManager::TileProperties FieldPlayManager::FinishField(bool isWin) {
     GamePlayManager::Inst()->sceneState = SceneStateType::Map;
     SoundManager::Inst()->StartPlaylist(kPlaylist, 1);
     if (isWin) AdvanceField(*info);
+    // Also when a Stage row is missing: the end effect's close is what resumes the buildings' timers.
     for (int field = 0; field < int(map->attack_cellPos.size()); ++field) {
         map->ApplyColor_AllBuilding_InFieldIdx(field, field < TryFieldIdx() ? FactionType::Player : FactionType::Enemy);
     }
