@@ -11,11 +11,13 @@ void Storage::Open(const std::filesystem::path& folder, std::string savePassword
 }
 
 void Storage::Commit() {
+    for (const auto& step : Opened().beforeCommit) step();
     Saves().Commit();
     Prefs().Commit();
 }
 
 void Storage::Flush() {
+    for (const auto& step : Opened().beforeCommit) step();
     Saves().Flush();
     Prefs().Flush();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/storage/Disk.h"
 #include "engine/storage/Preferences.h"
@@ -25,6 +27,9 @@ public:
     void Commit();
     /// Pause and quit, after which there may be no further frame.
     void Flush();
+    /// Called at every commit and flush before anything is written, for as long as the folder is open: a value that
+    /// many changes of a frame touch is set once, with all of them, and reaches the disk with the rest of the frame.
+    void BeforeCommit(std::function<void()> step) { Opened().beforeCommit.push_back(std::move(step)); }
 
 private:
     struct Files {
@@ -35,6 +40,7 @@ private:
         SaveStore saves;
         Preferences prefs;
         RecordFile records;
+        std::vector<std::function<void()>> beforeCommit;
     };
 
     Files& Opened();

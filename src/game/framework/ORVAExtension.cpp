@@ -31,6 +31,8 @@ bool SetSaveAside(const std::string& reason) { return Global<Storage>().Saves().
 
 bool SavingFails() { return Global<Storage>().Saves().Failing(); }
 
+void SaveAtFrameEnd(std::function<void()> save) { Global<Storage>().BeforeCommit(std::move(save)); }
+
 std::string ToStringK(float value, bool showN1) {
     return value < 1000 ? ToText(value) : ToText(value * 0.001f, showN1 ? "N1" : "N0") + "K";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/animation/Tween.h"
@@ -29,6 +30,8 @@ const Json& LoadJson(const std::string& key);
 bool SetSaveAside(const std::string& reason);
 /// The last attempt to write the save file failed; it is tried again every few seconds.
 bool SavingFails();
+/// Calls `save` at the end of every frame, and at pause and quit, just before the values reach the disk.
+void SaveAtFrameEnd(std::function<void()> save);
 
 /// Each of these throws for a stored value that cannot be read as a `T`.
 template <class T>

@@ -1,82 +1,50 @@
 #include "game/map/TileRecord.h"
 
-#include <algorithm>
-
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
-#include "game/framework/NDebug.h"
+#include "game/player/StoredRecord.h"
 
 namespace hexfief {
+
+template <>
+struct StoredMembers<TileRecord> {
+    static void Visit(TileRecord& record, auto&& member) {
+        member("level", record.level);
+        member("enemyLevel", record.enemyLevel);
+        member("faction", record.faction);
+        member("tileProperties", record.tileProperties);
+        member("partOfDomain", record.partOfDomain);
+        member("buildingType", record.buildingType);
+        member("indicatorElapsedTime", record.indicatorElapsedTime);
+        member("indicatorEndTime", record.indicatorEndTime);
+        member("gaugeElapsedTime", record.gaugeElapsedTime);
+        member("gaugeEndTime", record.gaugeEndTime);
+        member("arrangedHeroId", record.arrangedHeroId);
+        member("arrangedMonsterId", record.arrangedMonsterId);
+        member("CurrentQuestId", record.CurrentQuestId);
+        member("producingResources", record.producingResources);
+    }
+};
+
 namespace {
 
-constexpr const char* kBatchName = "producingResources";
 /// More than any building makes in one cycle.
 constexpr int kLargestBatch = 100'000;
 
-/// Calls `visit(name, field)` for each saved field.
-template <class Record, class Visit>
-void VisitFields(Record& record, Visit visit) {
-    visit("level", record.level);
-    visit("enemyLevel", record.enemyLevel);
-    visit("faction", record.faction);
-    visit("tileProperties", record.tileProperties);
-    visit("partOfDomain", record.partOfDomain);
-    visit("buildingType", record.buildingType);
-    visit("indicatorElapsedTime", record.indicatorElapsedTime);
-    visit("indicatorEndTime", record.indicatorEndTime);
-    visit("gaugeElapsedTime", record.gaugeElapsedTime);
-    visit("gaugeEndTime", record.gaugeEndTime);
-    visit("arrangedHeroId", record.arrangedHeroId);
-    visit("arrangedMonsterId", record.arrangedMonsterId);
-    visit("CurrentQuestId", record.CurrentQuestId);
-}
-
-/// An enumeration's number must name one of its values; any other field takes what its type can hold.
-template <class T>
-bool IsKnown(const T& value) {
-    if constexpr (NamedEnum<T>) {
-        const auto values = EnumValues<T>();
-        return std::ranges::find(values, value) != values.end();
-    } else {
-        return true;
-    }
-}
-
-void LogUnreadable(std::string_view name, const Json& stored) {
-    NDebug::LogErrorFormat("[TileRecord] A building's {0} cannot be read from {1}: it keeps its default", name,
-                           stored.dump(-1, ' ', false, Json::error_handler_t::replace));
-}
-
 }  // namespace
 
-void to_json(Json& json, const TileRecord& record) {
-    VisitFields(record, [&](const char* name, const auto& field) { json[name] = field; });
-    Json& batch = json[kBatchName] = Json::object();
-    for (const auto& [type, amount] : record.producingResources) batch[ToText(int(type))] = amount;
-}
+void to_json(Json& json, const TileRecord& record) { json = WriteStored(record); }
 
-void from_json(const Json& json, TileRecord& record) {
-    VisitFields(record, [&](const char* name, auto& field) {
-        const auto stored = json.is_object() ? json.find(name) : json.end();
-        if (stored == json.end()) return;
-        try {
-            auto read = stored->template get<std::remove_reference_t<decltype(field)>>();
-            if (!IsKnown(read)) return LogUnreadable(name, *stored);
-            field = std::move(read);
-        } catch (const Json::exception&) {
-            LogUnreadable(name, *stored);
-        }
-    });
-    record.producingResources.clear();
-    const auto batch = json.is_object() ? json.find(kBatchName) : json.end();
-    if (batch == json.end()) return;
-    if (!batch->is_object()) return LogUnreadable(kBatchName, *batch);
-    for (const auto& [type, amount] : batch->items()) {
-        const auto resource = ResourceType(ParseInt(type).value_or(0));
-        if (ResourceType::Sentiment <= resource && resource <= ResourceType::Iron && amount.is_number()) {
-            record.producingResources[resource] = Clamp(ToInt(amount.get<double>()), 0, kLargestBatch);
-        }
+std::optional<TileRecord> TileRecord::FromJson(const Json& json, const std::string& where) {
+    TileRecord record;
+    if (!ReadStored(json, record, "TileRecord", where)) return std::nullopt;
+    // A batch holds only what a building makes.
+    for (auto entry = record.producingResources.begin(); entry != record.producingResources.end();) {
+        entry.value() = Clamp(entry->second, 0, kLargestBatch);
+        const bool isMade = ResourceType::Sentiment <= entry->first && entry->first <= ResourceType::Iron;
+        entry = isMade ? std::next(entry) : record.producingResources.erase(entry);
     }
+    return record;
 }
 
 namespace BuildingKind {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
 #include "game/tables/Enums.h"
@@ -47,12 +49,14 @@ struct TileRecord {
     std::string CurrentQuestId;
     /// The batch of the running cycle, or the one that waits to be collected.
     Batch producingResources;
+
+    /// Reads what it can: a member that is missing, as in an older save, or of the wrong kind (also a number that names
+    /// no owner or building type), which is logged under the name `where`, keeps its default. Nothing when not one
+    /// member can be read.
+    static std::optional<TileRecord> FromJson(const Json& json, const std::string& where);
 };
 
-/// Reading takes what it can: a member that is missing, as in an older save, or of the wrong kind (also a number that
-/// names no owner or building type), which is logged, keeps its default; so does a batch, which is none.
 void to_json(Json& json, const TileRecord& record);
-void from_json(const Json& json, TileRecord& record);
 
 /// The families of building types.
 namespace BuildingKind {

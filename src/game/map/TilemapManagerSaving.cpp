@@ -73,13 +73,8 @@ Sequence TilemapManager::LoadProcess() {
 }
 
 Ref<TileObject> TilemapManager::RestoreBuilding(Vec3i cellPos, const Json& saved) {
-    TileRecord record;
-    try {
-        saved.get_to(record);
-    } catch (const Json::exception&) {
-        return {};
-    }
-    const BuildingDataRow* row = TD::Building(record.buildingType, record.level);
+    const std::optional<TileRecord> record = TileRecord::FromJson(saved, ToText(cellPos));
+    const BuildingDataRow* row = record ? TD::Building(record->buildingType, record->level) : nullptr;
     if (!row) return {};
 
     // One of the map's own buildings gives way when it has outgrown its model, or another stands in its place.
@@ -91,7 +86,7 @@ Ref<TileObject> TilemapManager::RestoreBuilding(Vec3i cellPos, const Json& saved
         if (tile) Demolish(*tile);
         tile = buildingTiles[cellPos] = placed->Tile();
     }
-    tile->Property()->LoadData(record);
+    tile->Property()->LoadData(*record);
     tile->Property()->Init();
     AddBuildTile(tile);
     return tile;

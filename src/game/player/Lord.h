@@ -12,6 +12,8 @@
 namespace hexfief {
 
 struct LordLevelDataRow;
+template <class T>
+struct StoredMembers;
 
 /// The player's lord. Command, sight, card stock and occupation include the bonus of the passive skills; attack,
 /// defence and luck do not, as the combat applies those skills itself.
@@ -65,7 +67,7 @@ public:
     int WonEnemyCountForRandomQuest = 0;
 
 private:
-    friend struct StoredMembers;
+    friend struct StoredMembers<Lord>;
 
     int exp = 0;
     int command = 1;

@@ -6,19 +6,25 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Prefab.h"
 #include "game/framework/NDebug.h"
+#include "game/player/StoredRecord.h"
 #include "game/tables/TD.h"
 
 namespace hexfief {
 
-/// The members of each saved record, under their stored names: one list for writing and for reading.
-struct StoredMembers {
+// The members of each saved record, under their stored names.
+
+template <>
+struct StoredMembers<UnitTeam> {
     static void Visit(UnitTeam& team, auto&& member) {
         member("TeamIndex", team.TeamIndex);
         member("HeroIds", team.HeroIds);
         member("UnitId", team.UnitId);
         member("UnitCount", team.UnitCount);
     }
+};
 
+template <>
+struct StoredMembers<Lord> {
     static void Visit(Lord& lord, auto&& member) {
         member("Id", lord.Id);
         member("Level", lord.Level);
@@ -33,13 +39,19 @@ struct StoredMembers {
         member("WonEnemyCountForMainQuest", lord.WonEnemyCountForMainQuest);
         member("WonEnemyCountForRandomQuest", lord.WonEnemyCountForRandomQuest);
     }
+};
 
+template <>
+struct StoredMembers<Vec3i> {
     static void Visit(Vec3i& cell, auto&& member) {
         member("x", cell.x);
         member("y", cell.y);
         member("z", cell.z);
     }
+};
 
+template <>
+struct StoredMembers<PlayData> {
     static void Visit(PlayData& data, auto&& member) {
         member("Sentiment", data.sentiment);
         member("Gold", data.gold);
@@ -88,111 +100,6 @@ namespace {
 
 /// No honest play comes near it, and no sum or product of a few such numbers overflows.
 constexpr int kLargestCount = 100'000;
-
-template <class T>
-concept Record = requires(T& record) { StoredMembers::Visit(record, [](auto&&...) {}); };
-
-template <class T>
-Json Write(const T& value) {
-    Json json;
-    if constexpr (Record<T>) {
-        StoredMembers::Visit(const_cast<T&>(value),
-                             [&](const char* name, auto& member) { json[name] = Write(member); });
-    } else if constexpr (std::is_same_v<T, Calendar::Instant>) {
-        json = value.time_since_epoch().count();
-    } else if constexpr (requires { typename T::element_type; }) {
-        json = Write(*value);
-    } else if constexpr (requires { typename T::mapped_type; }) {
-        json = Json::object();
-        for (const auto& [key, item] : value) json[ToText(key)] = item;
-    } else if constexpr (requires(T list) { list.emplace_back(); }) {
-        json = Json::array();
-        for (const auto& item : value) json.push_back(Write(item));
-    } else {
-        json = value;
-    }
-    return json;
-}
-
-/// The place of a stored value, as the log names it: "PlayerLord.LastPos.x", "SquadUnits.spear", "UnitTeams.0".
-std::string Inside(const std::string& where, std::string_view name) {
-    return where.empty() ? std::string(name) : where + '.' + std::string(name);
-}
-
-void LogUnreadable(const std::string& where, const Json& json, std::string_view outcome) {
-    constexpr size_t kShown = 40;
-    std::string shown = json.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (shown.size() > kShown) shown = shown.substr(0, kShown) + "...";
-    NDebug::LogErrorFormat("[PlayData] {0} cannot be read from {1}: {2}", where, shown, outcome);
-}
-
-/// Reads what can be read, value by value. A value of the wrong kind gives false and leaves `value` as it was. Inside
-/// a record an unreadable member keeps its default, and inside a container an unreadable entry is dropped, each with a
-/// line in the log; a record that has members but none that can be read is itself unreadable.
-template <class T>
-bool Read(const Json& json, T& value, const std::string& where) {
-    if constexpr (Record<T>) {
-        if (!json.is_object()) return false;
-        bool anyRead = false;
-        StoredMembers::Visit(value, [&](const char* name, auto& member) {
-            const auto stored = json.find(name);
-            if (stored == json.end() || stored->is_null()) return;
-            const bool read = Read(*stored, member, Inside(where, name));
-            if (!read) LogUnreadable(Inside(where, name), *stored, "it keeps its default");
-            anyRead |= read;
-        });
-        return anyRead || json.empty();
-    } else if constexpr (std::is_same_v<T, int>) {
-        if (!json.is_number()) return false;
-        value = ToInt(json.get<double>());
-    } else if constexpr (std::is_same_v<T, int64_t>) {
-        if (!json.is_number()) return false;
-        value = int64_t(Clamp(json.get<double>(), -1e14, 1e14));
-    } else if constexpr (std::is_same_v<T, Calendar::Instant>) {
-        int64_t milliseconds = 0;
-        if (!Read(json, milliseconds, where)) return false;
-        value = T(std::chrono::milliseconds(milliseconds));
-    } else if constexpr (requires { typename T::element_type; }) {
-        auto read = std::make_shared<typename T::element_type>();
-        if (!Read(json, *read, where)) return false;
-        value = std::move(read);
-    } else if constexpr (requires { typename T::mapped_type; }) {
-        if (!json.is_object()) return false;
-        value.clear();
-        for (const auto& [key, stored] : json.get_ref<const Json::object_t&>()) {
-            typename T::mapped_type item{};
-            if constexpr (std::is_same_v<typename T::key_type, int>) {
-                const std::optional<int> index = ParseInt(key);
-                if (index && Read(stored, item, Inside(where, key))) {
-                    value[*index] = std::move(item);
-                    continue;
-                }
-            } else if (Read(stored, item, Inside(where, key))) {
-                value[key] = std::move(item);
-                continue;
-            }
-            LogUnreadable(Inside(where, key), stored, "it is dropped");
-        }
-    } else if constexpr (requires { value.emplace_back(); }) {
-        if (!json.is_array()) return false;
-        value.clear();
-        for (size_t index = 0; index < json.size(); ++index) {
-            typename T::value_type item{};
-            if (Read(json[index], item, Inside(where, std::to_string(index)))) {
-                value.push_back(std::move(item));
-            } else {
-                LogUnreadable(Inside(where, std::to_string(index)), json[index], "it is dropped");
-            }
-        }
-    } else {
-        try {
-            json.get_to(value);
-        } catch (const Json::exception&) {
-            return false;
-        }
-    }
-    return true;
-}
 
 template <class Row>
 bool IsUnknown(const std::string& id) {
@@ -330,11 +237,12 @@ PlayData PlayData::New() {
     return {.SquadUnits = DefaultSquad(), .FreeCommonGachaCount = TD::Config_Int(TD::ID_free_gacha_stock_max)};
 }
 
-Json PlayData::ToJson() const { return Write(*this); }
+Json PlayData::ToJson() const { return WriteStored(*this); }
 
 PlayData PlayData::FromJson(const Json& json) {
     PlayData data = New();
-    if (json.empty() || !Read(json, data, "")) throw std::runtime_error("not one of its values can be read");
+    if (json.empty() || !ReadStored(json, data, "PlayData"))
+        throw std::runtime_error("not one of its values can be read");
     Mend(data);
     return data;
 }

@@ -8,8 +8,9 @@ namespace hexfief {
 class NPanel;
 struct SpellcardDataRow;
 
-/// The live state of the player. It is written in the frame after `SetDirty`, when the UTC date changes, and at pause
-/// and quit. Only `AddHero` marks it by itself: whoever makes a change that must not be lost calls `SetDirty`.
+/// The live state of the player. It is written at the end of a frame in which `SetDirty` was called or the UTC date
+/// changed, and at pause and quit. Only `AddHero` marks it by itself: whoever makes a change that must not be lost
+/// calls `SetDirty`.
 class PlayInfo final : public PersistMonoSingleton<PlayInfo>, private PlayData {
 public:
     static constexpr size_t kCardsInCombat = 5;

@@ -40,6 +40,11 @@ void PlayInfo::OnCreate() {
     });
     AnalyticsManager::LogInflow(Inflow::AssetPreload, Inflow::End, outcome);
     Global<UIManager::TutorialRecord>().sawFTUEs = []() -> std::vector<int>& { return PlayInfo::Inst()->SawFTUEs; };
+    // Once a frame, after everything in it, so that the record reaches the disk with the values stored beside it,
+    // such as the stamina that the lord's step cost.
+    ORVAExtension::SaveAtFrameEnd(WhileAlive(this, [this] {
+        if (std::exchange(isDirty, false)) Save();
+    }));
 }
 
 void PlayInfo::LoadInfoData(PlayData record) {
@@ -73,7 +78,6 @@ void PlayInfo::OnUpdate() {
         ++CohortDay;
         isDirty = true;
     }
-    if (std::exchange(isDirty, false)) Save();
     if (isBuildingsDirty && SaveBuildings()) isBuildingsDirty = false;
     TellWhetherSavingWorks();
 }

@@ -52,6 +52,27 @@ TEST_F(AvatarTest, AKillDuringAWalkKeepsEachStepAndWhatItCost) {
     EXPECT_EQ(Stamina().Stamina(), stamina);
 }
 
+TEST_F(AvatarTest, AKillInTheFrameOfAStepOrOfItsChargeBringsBackTheCellAndTheStaminaOfThatFrame) {
+    Stamina().SetStamina(10);
+    // In turn the frame in which the lord enters a cell, and the one in which a cell is charged, which comes at
+    // another moment of the walk.
+    for (int kill = 0; kill < 4; ++kill) {
+        TapCell(Cell(6));
+        TapCell(Cell(6));
+        const Vec3i cell = Info().PlayerLord->LastPos;
+        const float stamina = Stamina().Stamina();
+        ASSERT_TRUE(StepUntil([&] {
+            return kill % 2 == 0 ? Info().PlayerLord->LastPos != cell : Stamina().Stamina() != stamina;
+        })) << kill;
+        const Vec3i cellThen = Info().PlayerLord->LastPos;
+        const float staminaThen = Stamina().Stamina();
+        RestartKilled();
+        EXPECT_EQ(Avatar().Pos(), cellThen) << kill;
+        EXPECT_EQ(Stamina().Stamina(), staminaThen) << kill;
+    }
+    EXPECT_NE(Avatar().Pos(), Cell(0));
+}
+
 TEST_F(AvatarTest, TheLastStaminaStillBuysAStepAndNoneBuysNothing) {
     Stamina().SetStamina(1);
     WalkTo(Cell(4));

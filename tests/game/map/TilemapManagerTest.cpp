@@ -120,12 +120,15 @@ TEST_F(Tilemap, ABuildingKeepsWhatCanBeReadOfItsRecord) {
     record.erase("CurrentQuestId");
     record["arrangedHeroId"] = 7;
     record["faction"] = 7;
+    record["producingResources"] = {{"4", 40}, {"5", "lots"}, {"9", 5}};
     ORVAExtension::Save("BuildTiles", saved);
     PlaceMap();
-    EXPECT_TRUE(TakeError("A building's arrangedHeroId cannot be read from 7: it keeps its default"));
-    EXPECT_TRUE(TakeError("A building's faction cannot be read from 7: it keeps its default"));
+    EXPECT_TRUE(TakeError(ToText(kSlot) + ".arrangedHeroId cannot be read from 7: it keeps its default"));
+    EXPECT_TRUE(TakeError(ToText(kSlot) + ".faction cannot be read from 7: it keeps its default"));
+    EXPECT_TRUE(TakeError(ToText(kSlot) + ".producingResources.5 cannot be read from \"lots\": it is dropped"));
     EXPECT_EQ(At(kSlot)->BuildingType(), MfgResourceWood);
     EXPECT_EQ(At(kSlot)->Faction(), FactionType::Player);
+    EXPECT_EQ(At(kSlot)->ProducingResources(), (TileProperty::Batch{{ResourceType::Wood, 40}}));
 }
 
 TEST_F(Tilemap, AMapThatIsNotYetRestoredIsNotSaved) {

@@ -120,6 +120,10 @@ bool PursueQuest(Play& play) {
 bool IsFieldFirst(const Play& play) {
     const float every = play.options.restartEvery;
     if (every <= 0 || every > 2 * kFieldSeconds || play.RestartComesWithin(kFieldSeconds / 2)) return false;
+    // After a defeat there, the teams train, gather and re-form first, until a restart has come round once: the same
+    // teams would only lose again.
+    const float lost = std::max(play.journal.LastLost(Fight::Field), play.journal.LastLost(Fight::Battle));
+    if (play.journal.Seconds() < lost + every) return false;
     const QuestManager& quests = *QuestManager::Inst();
     const std::string& id = quests.CurrentQuestId();
     const auto* quest = LocalDb::GetData<QuestDataRow>(id);

@@ -99,6 +99,7 @@ void Journal::Did(const std::string& deed, const std::string& detail) {
 
 void Journal::Fought(Fight kind, bool won) {
     ++(won ? CurrentStage().won : CurrentStage().lost)[size_t(kind)];
+    if (!won) lastLost[size_t(kind)] = Seconds();
     Note(Format("{0}: {1}", kFightNames[size_t(kind)], won ? "won" : "lost"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <set>
 
 #include "drive/campaign/Campaign.h"
@@ -11,7 +12,9 @@ enum class Fight { Combat, Battle, Field };
 /// Watches a campaign: what was seen, fought and waited for, and its screenshots.
 class Journal {
 public:
-    Journal(Driver& driver, const CampaignOptions& options) : driver(driver), options(options) {}
+    Journal(Driver& driver, const CampaignOptions& options) : driver(driver), options(options) {
+        lastLost.fill(-std::numeric_limits<float>::infinity());
+    }
 
     /// Of game time, through restarts.
     float Seconds() const { return float(driver.Frames()) * App::kFrameSeconds; }
@@ -28,6 +31,8 @@ public:
     void Shoot(const std::string& name);
 
     int FightsLost(Fight kind) const;
+    /// Of game time: when one was last lost; minus infinity while none was.
+    float LastLost(Fight kind) const { return lastLost[size_t(kind)]; }
     void Report(Json& report) const;
 
 private:
@@ -64,6 +69,8 @@ private:
     bool battleIsDecided = false;
     bool sawFinalBanner = false;
     float idleSeconds = 0, longestIdleSeconds = 0;
+    /// By `Fight`.
+    std::array<float, 3> lastLost;
 };
 
 }  // namespace hexfief

@@ -58,7 +58,7 @@ bool AnswerScreen(Play& play);
 /// Reports the guide quest, or does the next thing that it takes.
 bool PursueQuest(Play& play);
 /// A restart ends a field in play. When restarts come too often for one to be waited out, a player who has to take a
-/// field does so as soon as he is back, before anything else eats into the time.
+/// field does so as soon as he is back, before anything else eats into the time, unless he has just lost there.
 bool IsFieldFirst(const Play& play);
 bool HearRandomQuest(Play& play);
 bool VisitQuestBuilding(Play& play);
