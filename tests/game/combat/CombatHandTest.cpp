@@ -47,16 +47,17 @@ TEST_F(CombatHandTest, AnAreaCardSlowsTimeAndStrikesThoseStillInItsCircle) {
 }
 
 TEST_F(CombatHandTest, CardsForAWholeSideHealBuffAndWeakenWhereverTheyAreDropped) {
+    const float heal = TD::SpellCard("spell_007")->value_1;
     // Room for the whole heal.
-    Plain("unit_militia").health = 10000;
+    Plain("unit_militia").health = 100 + heal;
     Stand({{"unit_militia", 2}}, {{"unit_militia", 2}}, {"spell_007", "spell_012", "spell_016"});
-    Ours(1).TakeDamage(9900);
+    Ours(1).TakeDamage(heal);
     while (!CardsInHand().empty()) {
         Hold(0, kSky);
         driver.Lift();
         Wait(0.6f);
     }
-    EXPECT_EQ(Ours(1).info.remainHealth, 100 + TD::SpellCard("spell_007")->value_1);
+    EXPECT_EQ(Ours(1).info.remainHealth, 100 + heal);
     EXPECT_NEAR(Ours(1).info.Damage(), 100 + 2 * TD::SpellCard("spell_012")->value_1, 0.01f);
     EXPECT_EQ(Ours(1).info.KnockbackChance(), TD::SpellCard("spell_012")->value_2);
     EXPECT_NEAR(Theirs(1).info.Damage(), 100 - TD::SpellCard("spell_016")->value_1, 0.01f);

@@ -82,6 +82,8 @@ int CountOf(const IdCounts& counts) {
 }
 
 TEST_F(CombatPlaysTest, AWinCostsTheFallenAndTheCardsAndPaysExperienceAndTheChest) {
+    // Foes that outlast the damage card, so that every card still finds one.
+    EditRow<CombatUnitDataRow>("monster_goblin").health = TD::SpellCard("spell_002")->value_1 + 1000;
     const auto chest = PlaceArmy("army_goblins");
     const int squad = CountOf(Info().SquadUnits);
     Attack();

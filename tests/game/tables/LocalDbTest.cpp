@@ -1,4 +1,6 @@
+#include "engine/core/Format.h"
 #include "game/tables/PassiveSkillData.h"
+#include "game/tables/TD.h"
 #include "game/tables/TableFormatter.h"
 #include "game/tables/VrbDataUtil.h"
 #include "support/AppTest.h"
@@ -67,6 +69,25 @@ TEST_F(Tables, TextsFollowTheLanguageAndNeverFallBack) {
     EXPECT_EQ(TD::LanguageString("thing"), "");
     EXPECT_EQ(TD::PopupString("GoldPlus"), "골드 +{0}");
     EXPECT_EQ(VrbDataUtil::Job(TD::Hero("hero_1")), "기사");
+}
+
+TEST_F(Tables, ACardsTextGivesTheAmountAndTheSecondsThatItsRowGives) {
+    LocalDb::Init();
+    ASSERT_FALSE(TD::SpellCards().empty());
+    for (const bool isKor : {false, true}) {
+        VrbDataUtil::SetLanguage(isKor);
+        for (const SpellcardDataRow* card : TD::SpellCards()) {
+            const std::string text = TD::LanguageString(card->id, LanguageSuffixType::Desc);
+            const auto says = [&](float number) {
+                EXPECT_THAT(text, testing::ContainsRegex(Format("(^|[^0-9]){0}([^0-9]|$)", ToInt(number)))) << card->id;
+            };
+            for (const auto [type, value, seconds] : {std::tuple(card->valueType_1, card->value_1, card->value_1_1),
+                                                      std::tuple(card->valueType_2, card->value_2, card->value_2_1)}) {
+                if (type == SpellValueType::AbsSpellDamage || type == SpellValueType::AbsHeal) says(value);
+                if (seconds > 0) says(seconds);
+            }
+        }
+    }
 }
 
 TEST_F(Tables, SearchesGiveTheFirstMatchInFileOrder) {

@@ -28,6 +28,16 @@ Json Spread(std::vector<float> seconds) {
     return {{"min", Tenths(seconds.front())}, {"median", Tenths(median)}, {"max", Tenths(seconds.back())}};
 }
 
+bool IsBossCombat() {
+    const auto& combat = PlayInfo::Inst()->CurrentCombatData;
+    return combat && combat->EnemyTroopId.find("boss") != std::string::npos;
+}
+
+/// A boss's fight is shot apart from the stage's first combat.
+std::string ShotName(const std::string& panel) {
+    return panel == "PanelCombat" && IsBossCombat() ? panel + "-boss" : panel;
+}
+
 }  // namespace
 
 Journal::Stage& Journal::CurrentStage() { return stages[PlayInfo::Inst()->Stage()]; }
@@ -43,9 +53,9 @@ void Journal::Observe() {
     }
     if (++framesOnTop == kFramesToShow) {
         sawFinalBanner |= topPanel == "PopupStageClear" && !GameManager::Inst()->isStageChanged;
-        Shoot(topPanel);
+        Shoot(ShotName(topPanel));
     }
-    if (framesOnTop == kFramesToUnfold) Shoot(topPanel + "-later");
+    if (framesOnTop == kFramesToUnfold) Shoot(ShotName(topPanel) + "-later");
     ObserveCombat();
 
     const bool isDecided = BattleManager::Exists() && BattleManager::Inst()->result;
@@ -78,8 +88,8 @@ void Journal::ObserveCombat() {
 
     const std::string troop = PlayInfo::Inst()->CurrentCombatData->EnemyTroopId;
     const float seconds = float(driver.Frames() - *std::exchange(combatStart, std::nullopt)) * App::kFrameSeconds;
-    combats.push_back({troop, PlayInfo::Inst()->Stage(), troop.find("boss") != std::string::npos,
-                       fight.winType == CombatWinType::Win, seconds, cardsCast});
+    combats.push_back(
+        {troop, PlayInfo::Inst()->Stage(), IsBossCombat(), fight.winType == CombatWinType::Win, seconds, cardsCast});
     std::string hand;
     for (const auto& card : fight.spellCardInfos) hand += " " + card->id;
     Note(Format("combat {0}: {1} in {2:F1} s, {3} cards cast from{4}", troop, combats.back().won ? "won" : "lost",
