@@ -189,8 +189,11 @@ std::vector<Rect> Batch::Changes(Vec2 screen) const {
 
 bool Batch::Travelled(Vec2 screen, float pixels, bool takePlaces) {
     const Vec2 reach = pixels * 2.0f / screen;
+    // What lies wholly off the screen, then as now, is not seen to travel: a figure at work beyond the edge of the map.
+    const Rect seen{Vec2(-1), Vec2(1)};
     const auto isNear = [&](const Picture& picture, const Rect& then) {
         const Rect& now = picture.area;
+        if (!now.Overlaps(seen) && !then.Overlaps(seen)) return true;
         return glm::all(glm::lessThanEqual(glm::abs(now.min - then.min), reach)) &&
                glm::all(glm::lessThanEqual(glm::abs(now.max - then.max), reach));
     };

@@ -93,8 +93,8 @@ public:
     std::vector<Rect> Changes(Vec2 screen) const;
     /// Whether a picture of this pass has travelled more than that many pixels since the places were last taken, or
     /// many pictures came or went. What sways or changes in place, as a figure that breathes, a bobbing arrow or a
-    /// filling ring, has not travelled, nor has a letter that a line of text adds. Takes the places anew when it has
-    /// travelled, or when asked to.
+    /// filling ring, has not travelled, nor has a letter that a line of text adds, nor what stays off the screen.
+    /// Takes the places anew when it has travelled, or when asked to.
     bool Travelled(Vec2 screen, float pixels, bool takePlaces);
     /// Ends the pass drawing only within these boxes, over what the last such `End` left, and notes what it holds for
     /// the next `Changes`.

@@ -267,6 +267,29 @@ TEST_F(RenderTest, AGameAtRestIsDrawnAtTheCalmRateUntilSomethingTravels) {
     EXPECT_FALSE(app->IsCalm());
 }
 
+// A figure whose bounds reach into the view draws all its parts, some of them past the screen's edge: what swings
+// there, unseen, must not keep the game from its rest, but what swings as far on the screen does.
+TEST_F(RenderTest, OnlyWhatTravelsOnTheScreenHasTravelled) {
+    const Vec2 screen(40, 10);
+    Batch batch;
+    const auto frame = [&](float beyond, float within) {
+        batch.Begin({glm::ortho(0.0f, screen.x, 0.0f, screen.y)});
+        for (const float left : {beyond, within}) {
+            const BatchVertex corners[] = {
+                {{left, 2, 0}, {0, 0}}, {{left + 4, 2, 0}, {1, 0}}, {{left + 4, 6, 0}, {1, 1}}, {{left, 6, 0}, {0, 1}}};
+            batch.AddQuads(nullptr, corners);
+        }
+        return batch.Travelled(screen, 2, true);
+    };
+    frame(-20, 10);
+    EXPECT_FALSE(frame(-30, 10));
+    EXPECT_FALSE(frame(-6, 10));  // its edge, still beyond the screen's
+    EXPECT_TRUE(frame(-3, 10));   // comes into sight
+    EXPECT_TRUE(frame(-20, 10));  // and leaves it
+    EXPECT_FALSE(frame(-20, 11));
+    EXPECT_TRUE(frame(-20, 20));
+}
+
 TEST_F(RenderTest, ScreenPointsAgreeWithThePictureAtAnySize) {
     const auto camera = eye->Get<Camera>();
     camera->orthographic = false;
