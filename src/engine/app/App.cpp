@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <fstream>
 #include <random>
 
 #include "engine/animation/Director.h"
@@ -116,6 +117,12 @@ bool App::IsCalm() const { return stillSeconds >= kSecondsToCalm; }
 
 void App::Run() {
     Window& window = Global<Window>();
+    const RenderPipeline& pipeline = Global<RenderPipeline>();
+    std::ofstream frameLog;
+    if (!Options().frameLog.empty()) frameLog.open(Options().frameLog);
+    const auto started = std::chrono::steady_clock::now();
+    std::int64_t shown = pipeline.FramesShown();
+    auto lastShown = started;
     for (FramePacer pacer; !window.WantsQuit();) {
         // While calm or in the background, the player's touch begins a frame at once.
         const bool listens = paused || IsCalm();
@@ -124,6 +131,13 @@ void App::Run() {
         window.PumpEvents();
         SetPaused(window.IsMinimised());
         if (!paused) Frame(seconds, true);
+        if (frameLog.is_open() && std::exchange(shown, pipeline.FramesShown()) != shown) {
+            using Seconds = std::chrono::duration<double>;
+            using Milliseconds = std::chrono::duration<double, std::milli>;
+            frameLog << Seconds(pipeline.LastShown() - started).count() << ' '
+                     << Milliseconds(pipeline.LastShown() - std::exchange(lastShown, pipeline.LastShown())).count()
+                     << '\n';
+        }
     }
 }
 
