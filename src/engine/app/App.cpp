@@ -120,9 +120,8 @@ void App::Run() {
     const RenderPipeline& pipeline = Global<RenderPipeline>();
     std::ofstream frameLog;
     if (!Options().frameLog.empty()) frameLog.open(Options().frameLog);
-    const auto started = std::chrono::steady_clock::now();
     std::int64_t shown = pipeline.FramesShown();
-    auto lastShown = started;
+    auto lastShown = std::chrono::steady_clock::now();
     for (FramePacer pacer; !window.WantsQuit();) {
         // While calm or in the background, the player's touch begins a frame at once.
         const bool listens = paused || IsCalm();
@@ -134,7 +133,7 @@ void App::Run() {
         if (frameLog.is_open() && std::exchange(shown, pipeline.FramesShown()) != shown) {
             using Seconds = std::chrono::duration<double>;
             using Milliseconds = std::chrono::duration<double, std::milli>;
-            frameLog << Seconds(pipeline.LastShown() - started).count() << ' '
+            frameLog << std::fixed << Seconds(std::chrono::system_clock::now().time_since_epoch()).count() << ' '
                      << Milliseconds(pipeline.LastShown() - std::exchange(lastShown, pipeline.LastShown())).count()
                      << '\n';
         }
