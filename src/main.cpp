@@ -13,6 +13,7 @@ int main(int argc, char** argv) try {
     flags.add_option("--size", size, "Window size")->delimiter('x')->type_name("WxH")->check(CLI::Range(240, 8192));
     flags.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     flags.add_flag("--debug-console", options.debugConsole, "Show the debug options and the frame rate");
+    flags.add_option("--frame-log", options.frameLog, "Write when each frame is shown to this file, for measuring");
     flags.set_version_flag("--version", "Hexfief " + App::Version());
     try {
         flags.parse(argc, argv);

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <fstream>
 #include <random>
 
 #include "engine/animation/Director.h"
@@ -116,6 +117,11 @@ bool App::IsCalm() const { return stillSeconds >= kSecondsToCalm; }
 
 void App::Run() {
     Window& window = Global<Window>();
+    const RenderPipeline& pipeline = Global<RenderPipeline>();
+    std::ofstream frameLog;
+    if (!Options().frameLog.empty()) frameLog.open(Options().frameLog);
+    std::int64_t shown = pipeline.FramesShown();
+    auto lastShown = std::chrono::steady_clock::now();
     for (FramePacer pacer; !window.WantsQuit();) {
         // While calm or in the background, the player's touch begins a frame at once.
         const bool listens = paused || IsCalm();
@@ -124,6 +130,13 @@ void App::Run() {
         window.PumpEvents();
         SetPaused(window.IsMinimised());
         if (!paused) Frame(seconds, true);
+        if (frameLog.is_open() && std::exchange(shown, pipeline.FramesShown()) != shown) {
+            using Seconds = std::chrono::duration<double>;
+            using Milliseconds = std::chrono::duration<double, std::milli>;
+            frameLog << std::fixed << Seconds(std::chrono::system_clock::now().time_since_epoch()).count() << ' '
+                     << Milliseconds(pipeline.LastShown() - std::exchange(lastShown, pipeline.LastShown())).count()
+                     << '\n';
+        }
     }
 }
 

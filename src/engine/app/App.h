@@ -21,6 +21,9 @@ struct AppOptions {
     /// No window and no sound; frames are drawn off screen, and only on request.
     bool headless = false;
     bool debugConsole = false;
+    /// Where `Run` writes, for measuring, one line for each frame shown: the wall clock's seconds since 1970, and the
+    /// milliseconds since the frame shown before. Empty: nowhere.
+    FilePath frameLog;
     /// With a seed the calendar is fixed too, so the same inputs give the same game.
     std::optional<uint64_t> seed;
     /// Stands in for the device's language ("en", "ko").

@@ -32,7 +32,7 @@ void QuietAlsa() {
 }  // namespace
 
 AudioDevice::~AudioDevice() {
-    if (!open) return;
+    if (!IsReady()) return;
     StopSong();
     for (const auto& [address, take] : takes) Mix_FreeChunk(take);
     Mix_CloseAudio();
@@ -41,26 +41,38 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::Open() {
-    if (open) return;
-    QuietAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Warn("Playing without sound");
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
-        Warn("Playing without sound");
-        return SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    Mix_AllocateChannels(kChannels);
-    open = true;
+    if (open || opening.valid()) return;
+    opening = std::async(std::launch::async, []() -> std::optional<std::string> {
+        QuietAlsa();
+        // SDL keeps its errors for each thread apart.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+            std::string error = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return error;
+        }
+        Mix_AllocateChannels(kChannels);
+        return std::nullopt;
+    });
+}
+
+bool AudioDevice::IsReady() {
+    if (!opening.valid()) return open;
+    const std::optional<std::string> error = opening.get();
+    if (error) Log::Warning("[Audio] Playing without sound: " + *error);
+    open = !error;
+    return open;
 }
 
 void AudioDevice::Suspend(bool suspended) {
-    if (!open) return;
+    if (!IsReady()) return;
     // What the game itself has paused is paused again by the next frame.
     suspended ? Mix_Pause(-1) : Mix_Resume(-1);
     if (song) suspended ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 std::optional<int> AudioDevice::PlayTake(const std::string& address, float volume) {
-    if (!open) return std::nullopt;
+    if (!IsReady()) return std::nullopt;
     const auto [take, isNew] = takes.try_emplace(address);
     if (isNew) take->second = Mix_LoadWAV(Assets::PathOf(Sound::kTakeKind, address).c_str());
     if (isNew && !take->second) Warn("Cannot load " + address);
@@ -87,7 +99,7 @@ void AudioDevice::StopTake(int channel) {
 }
 
 void AudioDevice::PlaySong(const std::string& name, double position) {
-    if (!open) return;
+    if (!IsReady()) return;
     StopSong();
     Mix_Music* const music = Mix_LoadMUS(Assets::PathOf(Playlist::kSongKind, name).c_str());
     song = music;

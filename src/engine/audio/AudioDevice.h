@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -14,9 +15,11 @@ class AudioDevice {
 public:
     ~AudioDevice();
 
-    /// For the app. A machine without sound gets a warning and a silent game.
+    /// For the app. The device opens on a thread of its own, which can take a tenth of a second, and longer where
+    /// there is none, so that the first frame does not wait; the first call that plays waits for it. A machine
+    /// without sound gets a warning and a silent game.
     void Open();
-    bool IsOpen() const { return open; }
+    bool IsOpen() { return IsReady(); }
     /// For the app: holds everything while the game is in the background.
     void Suspend(bool suspended);
 
@@ -34,6 +37,11 @@ public:
 private:
     static constexpr int kChannels = 32;
 
+    /// Waits for the device to open, if it is opening.
+    bool IsReady();
+
+    /// Why the device did not open, or nothing.
+    std::future<std::optional<std::string>> opening;
     bool open = false;
     bool taken[kChannels] = {};
     std::unordered_map<std::string, Mix_Chunk*> takes;

@@ -61,8 +61,9 @@ TEST_F(AudioDeviceTest, EffectsAndMusicReachTheLoudspeaker) {
 
 TEST_F(AudioDeviceTest, WithoutADeviceTheGamePlaysOn) {
     Open("absent");
-    EXPECT_TRUE(Logged("Playing without sound"));
+    // The device opens on a thread; the first sound waits for it.
     const Ref<Voice> voice = mixer->Play("default_hit");
+    EXPECT_TRUE(Logged("Playing without sound"));
     music->StartPlaylist("Battle");
     EXPECT_TRUE(voice);
     Wait(1);
