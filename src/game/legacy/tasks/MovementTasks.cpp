@@ -127,6 +127,8 @@ private:
         return status;
     }
 
+    // About the vertical only, so that a unit on a slope stays upright; and not at all towards a corner where it
+    // already stands, which gives no direction and would swing it round to face the world's forward.
     void TurnTowards(Vec3 point) const {
         const Vec3 ahead = Normalized((point - Object().Position()) * Vec3(1, 0, 1));
         if (ahead == Vec3(0)) return;
