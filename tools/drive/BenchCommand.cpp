@@ -5,6 +5,7 @@
 #include "drive/CombatDriving.h"
 #include "drive/Command.h"
 #include "drive/FieldDriving.h"
+#include "drive/campaign/Play.h"
 #include "engine/core/Format.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderPipeline.h"
@@ -18,9 +19,12 @@
 namespace hexfief {
 namespace {
 
-/// The army that the combats set against the player's squad: the strongest of the first stage, with melee, archers
-/// and casters.
+/// The army that the stress combats set against the player's squad: the strongest of the first stage, with melee,
+/// archers and casters.
 constexpr const char* kArmy = "army_corsairs";
+/// Of game time, for the dialogs and walks on the way to an army, or after its combat; more is a way that leads
+/// nowhere.
+constexpr float kLongestWay = 300;
 /// Of the map, and the most of a combat; one that has not ended by then is given up.
 constexpr float kMapSeconds = 30;
 constexpr float kLongestCombat = 90;
@@ -81,6 +85,8 @@ bool IsState(SceneStateType state) { return GamePlayManager::Exists() && GamePla
 
 bool IsMapReady() { return MapPlayManager::Exists() && MapPlayManager::Inst()->IsReady(); }
 
+bool IsCombatPlaying() { return CombatManager::Inst()->IsPlaying(); }
+
 /// That many units in all, in the proportions of `kinds`.
 IdCounts Scaled(const IdCounts& kinds, int total) {
     int given = 0;
@@ -117,8 +123,11 @@ public:
         report["launchToMapMs"] = LaunchToMap();
         report["idle"] = Idle();
         PlayMap();
-        Fight(100);
-        Fight(400);
+        // The stress combats keep the squad's kinds as the field left them, whatever the real combat costs.
+        const IdCounts squad = PlayInfo::Inst()->SquadUnits;
+        FightByTouch();
+        Fight(squad, 100);
+        Fight(squad, 400);
 
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -183,12 +192,41 @@ private:
         driver.KeepRealTime(false);
     }
 
-    /// The player's squad, grown to that many, against the army grown alike, entered as a walk onto the army is.
-    void Fight(int unitsASide) {
-        EnterCombat(kArmy, Scaled(PlayInfo::Inst()->SquadUnits, unitsASide), Scaled(ComposeArmy(kArmy), unitsASide));
+    /// The squad that the opening field leaves walks onto the nearest army by touch, answering what the game shows on
+    /// the way, and fights it as a player does.
+    void FightByTouch() {
+        const CampaignOptions options;
+        Play play{driver, options};
+        const auto isLost = [&, end = driver.Frames() + std::int64_t(kLongestWay / App::kFrameSeconds)] {
+            return driver.Frames() > end;
+        };
+        while (!UIManager::IsOpened("PanelCombat")) {
+            if (isLost()) throw DriveError("no army was reached by touch");
+            // A dialog that opens by itself spoils the walk under way, which is then begun again.
+            try {
+                if (!AnswerScreen(play) && !Charge(play)) throw DriveError("no army can be walked to");
+            } catch (const DriveError& error) {
+                if (!FrontPanel() || FrontPanel()->Object().Name() == "PanelMapPlay") throw;
+            }
+        }
+        Sample("combat", IsCombatPlaying);
+        FightCombat(driver);
+        Sample({});
+        driver.Wait(1);
+        LeaveCombat(driver);
+        while (AnswerScreen(play)) {
+            if (isLost()) throw DriveError("the map stays covered after the combat");
+        }
+        if (!driver.Until(IsMapReady)) throw DriveError("the map did not come back from the combat");
+    }
+
+    /// The squad's kinds, grown to that many, against the army grown alike, entered as a walk onto the army is. No
+    /// touch gives such armies this early in a game: these measure the combat under stress.
+    void Fight(const IdCounts& squad, int unitsASide) {
+        EnterCombat(kArmy, Scaled(squad, unitsASide), Scaled(ComposeArmy(kArmy), unitsASide));
         UntilCombatBegins(driver);
 
-        Sample(Format("combat{0}", unitsASide), [] { return CombatManager::Inst()->IsPlaying(); });
+        Sample(Format("combat{0}", unitsASide), IsCombatPlaying);
         for (const auto& card : CardsInHand()) CastCard(driver, card);
         const bool ended = driver.Until([] { return !CombatManager::Inst()->IsPlaying(); }, kLongestCombat);
         Sample({});
@@ -213,7 +251,9 @@ class BenchCommand final : public Command {
     }
 };
 
-HEXFIEF_DRIVE_COMMAND(BenchCommand, "bench", "Times the launch, and the frames of the map, a battle and two combats");
+HEXFIEF_DRIVE_COMMAND(
+    BenchCommand, "bench",
+    "Times the launch, and the frames of the map, a battle, a combat entered by touch and two of stress");
 
 }  // namespace
 }  // namespace hexfief

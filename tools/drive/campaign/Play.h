@@ -101,5 +101,7 @@ bool WalkToObject(Play& play, const std::function<bool(const MapObject&)>& isWan
 bool Roam(Play& play, float mostStamina = kAnyDistance, bool passesPortals = true);
 /// Walks to that troop once the squad is a match for it.
 bool Hunt(Play& play, const std::string& troopId);
+/// Walks towards the nearest army whatever its power, round the others that are too strong.
+bool Charge(Play& play);
 
 }  // namespace hexfief

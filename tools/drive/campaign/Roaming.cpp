@@ -166,4 +166,9 @@ bool Hunt(Play& play, const std::string& troopId) {
     return !isTired && (Organise(play) || DrawFree(play) || DrawPaid(play));
 }
 
+bool Charge(Play& play) {
+    const auto isArmy = [](const MapObject& object) { return !object.StrMonsterId().empty(); };
+    return Approach(play, isArmy, kSafeOdds, kAnyDistance, true, 0);
+}
+
 }  // namespace hexfief
