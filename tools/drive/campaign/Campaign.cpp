@@ -34,8 +34,11 @@ constexpr Habit kChores[] = {
     {[](Play& play) { return Roam(play, kLongestDetour, false); }, 25},
 };
 /// What fills the time while the quest waits.
-constexpr Habit kPastimes[] = {
-    {FightMonster}, {[](Play& play) { return Roam(play, kAnyDistance, false); }}, {DrillHeroes}, {DrawPaid}};
+constexpr Habit kPastimes[] = {{GatherShortfall},
+                               {FightMonster},
+                               {[](Play& play) { return Roam(play, kAnyDistance, false); }},
+                               {DrillHeroes},
+                               {DrawPaid}};
 
 bool Follow(Play& play, std::span<const Habit> habits) {
     return std::ranges::any_of(habits, [&](const Habit& habit) {
