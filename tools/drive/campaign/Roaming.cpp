@@ -182,11 +182,11 @@ bool Hunt(Play& play, const std::string& troopId) {
         if (Approach(play, isPrey, kSafeOdds, kAnyDistance, true, 0) || Approach(play, isPrey, 0, kAnyDistance))
             return true;
     } else {
-        // Waiting does not make a squad that has stopped growing more of a match: the player goes at nearly even
-        // odds, whatever the last try gave.
+        // Waiting does not make a squad that has stopped growing more of a match: the player then goes at nearly
+        // even odds, whatever the last try gave, and again each time that a while has passed since he last lost.
         const bool hasStopped = HasStoppedGrowing(play, troopId);
-        if (hasStopped) {
-            if (play.IsDue("stopped growing for " + troopId, 1e9f))
+        if (hasStopped && play.journal.Seconds() > play.journal.LastLost(Fight::Combat) + kSecondsToGrow) {
+            if (play.IsDue("stopped growing for " + troopId, kSecondsToGrow))
                 play.journal.Note(Format("the squad stopped growing at power {0}", play.growth.power));
             const Objects objects = UnusedObjects();
             std::erase_if(play.powerTried, [&](const auto& tried) {
