@@ -34,8 +34,11 @@ constexpr Habit kChores[] = {
     {[](Play& play) { return Roam(play, kLongestDetour, false); }, 25},
 };
 /// What fills the time while the quest waits.
-constexpr Habit kPastimes[] = {
-    {FightMonster}, {[](Play& play) { return Roam(play, kAnyDistance, false); }}, {DrillHeroes}, {DrawPaid}};
+constexpr Habit kPastimes[] = {{GatherShortfall},
+                               {FightMonster},
+                               {[](Play& play) { return Roam(play, kAnyDistance, false); }},
+                               {DrillHeroes},
+                               {DrawPaid}};
 
 bool Follow(Play& play, std::span<const Habit> habits) {
     return std::ranges::any_of(habits, [&](const Habit& habit) {
@@ -73,6 +76,7 @@ struct RestartIsDue {};
 bool PlayToEnd(Play& play) {
     const CampaignOptions& options = play.options;
     size_t questsCleared = 0;
+    bool isQuestMet = false;
     float lastProgress = play.journal.Seconds();
     for (int spoiled = 0; !play.journal.SawFinalBanner();) {
         try {
@@ -90,10 +94,15 @@ bool PlayToEnd(Play& play) {
             play.journal.Note(Format("spoiled: {0}", error.what()));
             if (++spoiled > kMostSpoiledMoves) throw;
         }
-        if (PlayInfo::Exists() && Info().ClearedQuests().size() != questsCleared) {
+        // Meeting the quest's goal is a step too: a boss may take most of the time that a quest is given, and its
+        // report comes after.
+        const bool isMet =
+            QuestManager::Exists() && QuestManager::Inst()->CanQuestClear(QuestManager::Inst()->CurrentQuestId());
+        if (PlayInfo::Exists() && (Info().ClearedQuests().size() != questsCleared || (isMet && !isQuestMet))) {
             questsCleared = Info().ClearedQuests().size();
             lastProgress = play.journal.Seconds();
         }
+        isQuestMet = isMet;
         // Each restart costs the way back to the map, and brings back the monsters that were beaten.
         const float longest = kLongestQuestSeconds * (options.restartEvery > 0 ? 2.0f : 1.0f);
         if (play.journal.Seconds() - lastProgress > longest) {

@@ -51,8 +51,12 @@ void Journal::Observe() {
         framesOnTop = 0;
         for (const Ref<NPanel>& panel : UIManager::OpenPanels()) panels.insert(panel->Object().Name());
     }
+    // The banner of a stage that leads on stays up until the next map has loaded, which clears the mark of the change
+    // meanwhile; the last one never has it.
+    const bool isBanner = UIManager::IsOpened("PopupStageClear");
+    bannerLeadsOn = isBanner && (bannerLeadsOn || GameManager::Inst()->isStageChanged);
     if (++framesOnTop == kFramesToShow) {
-        sawFinalBanner |= topPanel == "PopupStageClear" && !GameManager::Inst()->isStageChanged;
+        sawFinalBanner |= topPanel == "PopupStageClear" && !bannerLeadsOn;
         Shoot(ShotName(topPanel));
     }
     if (framesOnTop == kFramesToUnfold) Shoot(ShotName(topPanel) + "-later");

@@ -67,7 +67,7 @@ private:
     std::string topPanel;
     int framesOnTop = 0;
     bool battleIsDecided = false;
-    bool sawFinalBanner = false;
+    bool bannerLeadsOn = false, sawFinalBanner = false;
     float idleSeconds = 0, longestIdleSeconds = 0;
     /// By `Fight`.
     std::array<float, 3> lastLost;

@@ -40,6 +40,12 @@ struct Play {
     std::optional<Price> savings;
     /// By cell: the power with which a fight there was last begun, and so the least for trying again.
     std::unordered_map<Vec3i, int> powerTried;
+    /// While a troop is hunted: the squad's power when it last grew by a good share, and when that was.
+    struct {
+        std::string troopId;
+        int power = 0;
+        float seconds = 0;
+    } growth;
     std::map<std::string, float> lastTimes;
     std::map<const Habit*, float> habitsDue;
     float nextRestart = std::numeric_limits<float>::infinity();
@@ -99,9 +105,11 @@ bool WalkToObject(Play& play, const std::function<bool(const MapObject&)>& isWan
 /// To the nearest pile, quest point or weak army. A pastime keeps to this side of the portals, or it would undo the
 /// quest's way there.
 bool Roam(Play& play, float mostStamina = kAnyDistance, bool passesPortals = true);
-/// Walks to that troop once the squad is a match for it.
+/// Walks to that troop once the squad is a match for it, or once the squad has stopped growing and is nearly one.
 bool Hunt(Play& play, const std::string& troopId);
 /// Walks towards the nearest army whatever its power, round the others that are too strong.
 bool Charge(Play& play);
+/// Walks to a pile of what the savings lack most, on this side of the portals.
+bool GatherShortfall(Play& play);
 
 }  // namespace hexfief

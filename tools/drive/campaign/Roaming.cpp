@@ -17,6 +17,10 @@ namespace {
 constexpr float kSafeOdds = 1.6f;
 constexpr float kBoldOdds = 1.1f;
 constexpr float kGrowthAfterDefeat = 1.1f;
+/// A squad that has not grown by this share in so many seconds has stopped growing, and goes at these odds.
+constexpr float kGoodGrowth = 1.05f;
+constexpr float kSecondsToGrow = 5 * 60;
+constexpr float kStalledOdds = 0.9f;
 /// With less, a long walk is not begun.
 constexpr float kStaminaToSetOut = 25;
 
@@ -136,6 +140,13 @@ bool Approach(Play& play, const std::function<bool(const MapObject&)>& isWanted,
     return true;
 }
 
+bool HasStoppedGrowing(Play& play, const std::string& troopId) {
+    const int power = Info().GetSquadPower();
+    if (play.growth.troopId != troopId || float(power) >= float(play.growth.power) * kGoodGrowth)
+        play.growth = {troopId, power, play.journal.Seconds()};
+    return play.journal.Seconds() > play.growth.seconds + kSecondsToGrow;
+}
+
 }  // namespace
 
 bool WalkToObject(Play& play, const std::function<bool(const MapObject&)>& isWanted, float mostStamina,
@@ -153,14 +164,37 @@ bool Roam(Play& play, float mostStamina, bool passesPortals) {
     return WalkToObject(play, isWorthIt, mostStamina, passesPortals);
 }
 
+bool GatherShortfall(Play& play) {
+    if (!play.savings) return false;
+    constexpr MapObjectType kPiles[] = {MapObjectType::ItemGold, MapObjectType::ItemWood, MapObjectType::ItemIron};
+    const std::array have{Info().Gold(), Info().Wood(), Info().Iron()};
+    const auto lack = [&](size_t i) { return play.savings->amounts.at(i) - float(have.at(i)); };
+    const size_t most = std::ranges::max(std::views::iota(size_t(0), have.size()), {}, lack);
+    if (lack(most) <= 0) return false;
+    return WalkToObject(
+        play, [&](const MapObject& object) { return object.Data().type == kPiles[most]; }, kAnyDistance, false);
+}
+
 bool Hunt(Play& play, const std::string& troopId) {
     const auto isPrey = [&](const MapObject& object) { return object.StrMonsterId() == troopId; };
     // A careless player goes for it whatever the odds, but round the others where there is a way.
     if (play.options.isCareless) {
         if (Approach(play, isPrey, kSafeOdds, kAnyDistance, true, 0) || Approach(play, isPrey, 0, kAnyDistance))
             return true;
-    } else if (Approach(play, isPrey, kBoldOdds, kAnyDistance)) {
-        return true;
+    } else {
+        // Waiting does not make a squad that has stopped growing more of a match: the player then goes at nearly
+        // even odds, whatever the last try gave, and again each time that a while has passed since he last lost.
+        const bool hasStopped = HasStoppedGrowing(play, troopId);
+        if (hasStopped && play.journal.Seconds() > play.journal.LastLost(Fight::Combat) + kSecondsToGrow) {
+            if (play.IsDue("stopped growing for " + troopId, kSecondsToGrow))
+                play.journal.Note(Format("the squad stopped growing at power {0}", play.growth.power));
+            const Objects objects = UnusedObjects();
+            std::erase_if(play.powerTried, [&](const auto& tried) {
+                const Ref<MapObject> object = ValueOr(objects, tried.first);
+                return object && isPrey(*object);
+            });
+        }
+        if (Approach(play, isPrey, kBoldOdds, kAnyDistance, true, hasStopped ? kStalledOdds : kBoldOdds)) return true;
     }
     const bool isTired = Stamina() < kStaminaToSetOut;
     return !isTired && (Organise(play) || DrawFree(play) || DrawPaid(play));

@@ -15,6 +15,8 @@ constexpr size_t kTeamsKeptFull = 2;
 constexpr float kEnoughSoldiers = 0.85f;
 /// How much stronger the teams must be for another try.
 constexpr float kGrowthAfterDefeat = 1.05f;
+/// After a defeat, the longest that the quest waits for the teams to grow.
+constexpr float kSecondsToGrow = 5 * 60;
 
 int PowerOf(const UnitTeam& team, const UnitDataRow& unit, int count) {
     if (!team.CanLead(unit.unitType)) return 0;
@@ -94,10 +96,12 @@ bool Assault(Play& play, Vec3i cell) {
         power += ORVAExtension::GetTeamPower(team);
     }
     // After a defeat the teams grow first. When they can grow no more, a player tries the outpost again as they
-    // are, since the stage goes on only through it; a monster can wait.
+    // are, since the stage goes on only through it, and so too a monster that the quest names, once the teams have
+    // had a while to grow. Any other monster can wait.
     if (float(power) < float(ValueOr(play.powerTried, cell)) * kGrowthAfterDefeat) {
         if (DrillHeroes(play)) return true;
-        if (isMonster) return false;
+        const float lost = play.journal.LastLost(Fight::Battle);
+        if (isMonster && !(play.isOnQuest && play.journal.Seconds() > lost + kSecondsToGrow)) return false;
     }
 
     const auto& teams = Info().UnitTeams();
