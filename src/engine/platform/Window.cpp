@@ -61,7 +61,10 @@ void Window::StartVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // In a window on X11 the context comes from GLX where it offers OpenGL ES 3.1, and from EGL otherwise. Without a
+    // graphics processor GLX hands each frame to the display through shared memory, where EGL writes it down the
+    // display's socket: that took twice as long, on the thread that draws.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, options.offscreen ? "1" : "0");
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody would read the quit event that a signal is turned into.

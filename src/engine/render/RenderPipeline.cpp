@@ -60,10 +60,14 @@ std::optional<Rect> LeftToSee(std::vector<Rect> covers, Vec2 screen) {
 }  // namespace
 
 void RenderPipeline::DrawFrame() {
-    // The last frame's pixels may still be being filled. Where there are meshes, this one sends them meanwhile and
-    // waits after, though its overlay's layer is then filled late; elsewhere it waits first, so that the layer, which
-    // may be large and is laid last, is filled first.
-    if (!drewMeshes) ShowLast(true);
+    // The last frame's pixels may still be being filled; the game's logic of this one has run meanwhile. In a window
+    // it is shown before this one sends anything: showing copies the picture to the display, which waits for all that
+    // has been sent and then contends for the processor with the filling of it, so that a picture shown after this
+    // frame's meshes took about four times as long to show; showing at the start also keeps the shows to the pacer's
+    // beat. Without a window nothing is copied: where there are meshes this frame sends them meanwhile and waits
+    // after, though its overlay's layer is then filled late; elsewhere it waits first, so that the layer, which may
+    // be large and is laid last, is filled first.
+    if (!drewMeshes || !Global<Window>().IsOffscreen()) ShowLast(true);
     Gpu& gpu = Global<Gpu>();
     gpu.drawCalls = 0;
     stirred = false;

@@ -16,7 +16,8 @@ class Renderer;
 class RenderPipeline {
 public:
     /// Draws the game as it stands. A frame is shown once its pixels are filled, when the next frame begins its
-    /// picture at the latest: the game's logic in between runs while they are.
+    /// picture at the latest: the game's logic in between runs while they are, and in a window nothing of the next is
+    /// sent before.
     void DrawFrame();
     /// Shows the frame last drawn if its pixels are filled, or after waiting for them.
     void ShowLast(bool wait);
