@@ -212,12 +212,15 @@ bool Batch::Travelled(Vec2 screen, float pixels, bool takePlaces, std::span<cons
         if (picture.figure && then.figure) return isClose(*picture.figure, *then.figure);
         return isClose(now.min, then.area.min) && isClose(now.max, then.area.max);
     };
-    // Where pictures came or went, the rest can no longer be told apart by their order.
-    const std::size_t then = places.pictures.size();
-    const bool travelled =
-        !(places.view == view) ||
-        (then == pictures.size() ? !std::ranges::equal(pictures, places.pictures, isNear)
-                                 : std::max(then, pictures.size()) - std::min(then, pictures.size()) > kMostComing);
+    // Where pictures came or went, the rest can no longer be told apart by their order, and only those seen count:
+    // a label past the edge of the map that changes its text changes how many letters it has.
+    const auto seenOf = [&](const auto& list) {
+        return std::ranges::count_if(list, [&](const auto& picture) { return !isUnseen(picture.area); });
+    };
+    const bool travelled = !(places.view == view) ||
+                           (places.pictures.size() == pictures.size()
+                                ? !std::ranges::equal(pictures, places.pictures, isNear)
+                                : std::abs(seenOf(pictures) - seenOf(places.pictures)) > std::ptrdiff_t(kMostComing));
     if (travelled || takePlaces) {
         places.view = view;
         places.pictures.clear();
