@@ -42,6 +42,23 @@ std::vector<Tag> FindTags(const FilePath& file, const std::string& svg, const st
     return tags;
 }
 
+/// Whether a sliced picture's middle slice is opaque throughout, so that a panel drawn with it hides what lies under
+/// it.
+bool HasSolidMiddle(const Picture& picture) {
+    if (picture.border == Vec4(0)) return false;
+    const Vec4 border = picture.border * picture.scale;
+    const Bitmap& bitmap = picture.bitmap;
+    const int left = CeilToInt(border.x), right = bitmap.size.x - CeilToInt(border.z);
+    const int top = CeilToInt(border.w), bottom = bitmap.size.y - CeilToInt(border.y);
+    if (left >= right || top >= bottom) return false;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (bitmap.At(x, y).a < 255) return false;
+        }
+    }
+    return true;
+}
+
 /// Draws every symbol of a sheet. They share one document for each page, as parsing costs more than drawing.
 std::vector<Picture> DrawSymbols(const FilePath& file) {
     const std::string svg = ReadFile(file).value();
@@ -84,6 +101,7 @@ std::vector<Picture> DrawSymbols(const FilePath& file) {
     }
     for (size_t i = 0; i < pictures.size(); ++i) {
         pictures[i].bitmap = Crop(pages[packing.places[i].page], packing.places[i].corner, sizes[i]);
+        pictures[i].solidMiddle = HasSolidMiddle(pictures[i]);
     }
     return pictures;
 }

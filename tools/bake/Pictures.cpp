@@ -169,12 +169,13 @@ void WriteAtlas(BakeJob& job, const std::string& name, std::span<const Picture> 
         const Vec2 topLeft = Vec2(corner) / Vec2(pages[page].size);
         const Vec2 bottomRight = Vec2(corner + sizes[i]) / Vec2(pages[page].size);
         const Vec2 size = Vec2(sizes[i]) / picture.scale;
-        job.WriteData(Sprite::kKind, picture.name,
-                      {{"page", pageAddress(page)},
-                       {"uv", {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y}},
-                       {"size", {size.x, size.y}},
-                       {"pivot", {picture.pivot.x, picture.pivot.y}},
-                       {"border", {picture.border.x, picture.border.y, picture.border.z, picture.border.w}}});
+        Json data{{"page", pageAddress(page)},
+                  {"uv", {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y}},
+                  {"size", {size.x, size.y}},
+                  {"pivot", {picture.pivot.x, picture.pivot.y}},
+                  {"border", {picture.border.x, picture.border.y, picture.border.z, picture.border.w}}};
+        if (picture.solidMiddle) data["solidMiddle"] = true;
+        job.WriteData(Sprite::kKind, picture.name, data);
         names.push_back(picture.name);
     }
     job.WriteData(SpriteAtlas::kKind, "Atlas/" + name + ".spriteatlasv2", names);

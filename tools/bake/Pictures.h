@@ -20,6 +20,8 @@ struct Picture {
     Vec2 pivot{0.5f, 0.5f};
     /// Left, bottom, right, top, in units.
     Vec4 border{0, 0, 0, 0};
+    /// Of a sliced picture: whether its middle is opaque throughout.
+    bool solidMiddle = false;
 };
 
 /// Renders an SVG document to `size` pixels; one without a size of its own is drawn a pixel to the unit.

@@ -159,6 +159,7 @@ void Skeleton::Draw(Batch& batch) {
     Paint paint{.flash = kWhite.WithAlpha(std::max(flash, material.GetFloat("_Tint"))),
                 .grey = material.GetFloat("_Grayscale")};
     if (const Color overlay = material.GetColor("_FXColor", kClear); overlay.a > 0) paint.flash = overlay;
+    const Vec3 standing(world[3]);
 
     for (const SkeletonData::Piece* piece : track.move->pieces) {
         const float alpha = pose[piece->bone][SkeletonData::kAlpha];
@@ -169,8 +170,8 @@ void Skeleton::Draw(Batch& batch) {
             return BatchVertex{matrix * Vec3(glm::mix(piece->box.min, piece->box.max, which), 1),
                                glm::mix(piece->uv.min, piece->uv.max, which), paint};
         };
-        batch.AddQuads(shown->texture.get(),
-                       std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+        batch.AddQuads(shown->texture.get(), std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})},
+                       standing);
     }
 }
 

@@ -97,9 +97,13 @@ void Batch::Add(const Texture* texture, std::span<const BatchVertex> added, std:
     for (const std::uint16_t corner : corners) run->indices.push_back(first + corner);
 }
 
-void Batch::AddQuads(const Texture* texture, std::span<const BatchVertex> added) {
+void Batch::AddQuads(const Texture* texture, std::span<const BatchVertex> added, std::optional<Vec3> figure) {
     if (added.empty()) return;
     const auto [first, run] = Append(texture, added);
+    if (figure) {
+        const Vec4 clip = view.viewProjection * Vec4(*figure, 1);
+        if (clip.w > 1e-6f) pictures.back().figure = Vec2(clip) / clip.w;
+    }
     for (std::uint32_t i = first; i + 3 < vertices.size(); i += 4) {
         run->indices.insert(run->indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
     }
@@ -187,26 +191,40 @@ std::vector<Rect> Batch::Changes(Vec2 screen) const {
     return boxes;
 }
 
-bool Batch::Travelled(Vec2 screen, float pixels, bool takePlaces) {
+bool Batch::Travelled(Vec2 screen, float pixels, bool takePlaces, std::span<const Rect> hidden) {
     const Vec2 reach = pixels * 2.0f / screen;
-    // What lies wholly off the screen, then as now, is not seen to travel: a figure at work beyond the edge of the map.
+    const auto isClose = [&](Vec2 now, Vec2 then) { return glm::all(glm::lessThanEqual(glm::abs(now - then), reach)); };
+    // What lies wholly off the screen or under the overlay, then as now, is not seen to travel: a figure at work beyond
+    // the edge of the map, or one that walks behind a toast.
     const Rect seen{Vec2(-1), Vec2(1)};
-    const auto isNear = [&](const Picture& picture, const Rect& then) {
-        const Rect& now = picture.area;
-        if (!now.Overlaps(seen) && !then.Overlaps(seen)) return true;
-        return glm::all(glm::lessThanEqual(glm::abs(now.min - then.min), reach)) &&
-               glm::all(glm::lessThanEqual(glm::abs(now.max - then.max), reach));
+    const auto isUnseen = [&](const Rect& area) {
+        if (!area.Overlaps(seen)) return true;
+        const Rect inPixels{(area.min * 0.5f + 0.5f) * screen, (area.max * 0.5f + 0.5f) * screen};
+        return std::ranges::any_of(hidden, [&](const Rect& box) {
+            return glm::all(glm::greaterThanEqual(inPixels.min, box.min)) &&
+                   glm::all(glm::lessThanEqual(inPixels.max, box.max));
+        });
     };
-    // Where pictures came or went, the rest can no longer be told apart by their order.
-    const std::size_t then = places.areas.size();
-    const bool travelled =
-        !(places.view == view) ||
-        (then == pictures.size() ? !std::ranges::equal(pictures, places.areas, isNear)
-                                 : std::max(then, pictures.size()) - std::min(then, pictures.size()) > kMostComing);
+    const auto isNear = [&](const Picture& picture, const Place& then) {
+        const Rect& now = picture.area;
+        if (isUnseen(now) && isUnseen(then.area)) return true;
+        // A figure's parts swing about it at work, and it has travelled only where it stands elsewhere.
+        if (picture.figure && then.figure) return isClose(*picture.figure, *then.figure);
+        return isClose(now.min, then.area.min) && isClose(now.max, then.area.max);
+    };
+    // Where pictures came or went, the rest can no longer be told apart by their order, and only those seen count:
+    // a label past the edge of the map that changes its text changes how many letters it has.
+    const auto seenOf = [&](const auto& list) {
+        return std::ranges::count_if(list, [&](const auto& picture) { return !isUnseen(picture.area); });
+    };
+    const bool travelled = !(places.view == view) ||
+                           (places.pictures.size() == pictures.size()
+                                ? !std::ranges::equal(pictures, places.pictures, isNear)
+                                : std::abs(seenOf(pictures) - seenOf(places.pictures)) > std::ptrdiff_t(kMostComing));
     if (travelled || takePlaces) {
         places.view = view;
-        places.areas.clear();
-        for (const Picture& picture : pictures) places.areas.push_back(picture.area);
+        places.pictures.clear();
+        for (const Picture& picture : pictures) places.pictures.push_back({picture.area, picture.figure});
     }
     return travelled;
 }

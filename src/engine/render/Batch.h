@@ -59,8 +59,10 @@ public:
     /// Adds triangles in world space (screen pixels, y up, in the overlay). Without a texture they are plain colour.
     /// The texture must live until the end of the frame's drawing.
     void Add(const Texture* texture, std::span<const BatchVertex> vertices, std::span<const std::uint16_t> indices);
-    /// Adds quads, four vertices each, in order around the quad.
-    void AddQuads(const Texture* texture, std::span<const BatchVertex> vertices);
+    /// Adds quads, four vertices each, in order around the quad. `figure` is where the figure stands whose part they
+    /// are, in world space: the part travels as the figure does, not as it swings about it.
+    void AddQuads(const Texture* texture, std::span<const BatchVertex> vertices,
+                  std::optional<Vec3> figure = std::nullopt);
 
     /// Confines what follows to a box of screen pixels (y up) within the box now in force.
     void PushClip(const Rect& box);
@@ -92,10 +94,11 @@ public:
     /// are not the same ones in the same order, or the last pass was not ended so.
     std::vector<Rect> Changes(Vec2 screen) const;
     /// Whether a picture of this pass has travelled more than that many pixels since the places were last taken, or
-    /// many pictures came or went. What sways or changes in place, as a figure that breathes, a bobbing arrow or a
-    /// filling ring, has not travelled, nor has a letter that a line of text adds, nor what stays off the screen.
-    /// Takes the places anew when it has travelled, or when asked to.
-    bool Travelled(Vec2 screen, float pixels, bool takePlaces);
+    /// many pictures came or went. What sways or changes in place, as a figure that breathes, a bobbing arrow, a
+    /// filling ring or a figure's tool swung at work, has not travelled, nor has a letter that a line of text adds,
+    /// nor what stays off the screen or wholly under one of the boxes of screen pixels (y up) that `hidden` gives.
+    /// A figure's part travels only as its figure does. Takes the places anew when it has travelled, or when asked to.
+    bool Travelled(Vec2 screen, float pixels, bool takePlaces, std::span<const Rect> hidden = {});
     /// Ends the pass drawing only within these boxes, over what the last such `End` left, and notes what it holds for
     /// the next `Changes`.
     void End(std::span<const Rect> within);
@@ -114,6 +117,8 @@ private:
         std::size_t run = 0;
         Rect area;
         std::uint32_t first = 0, count = 0;
+        /// Where its figure stands, in normalised device coordinates, if it is a figure's part.
+        std::optional<Vec2> figure;
     };
     /// Triangles drawn in one call. Triangles that cover none of the later runs' screen join an earlier run of their
     /// state, since changing the texture or the shader costs more than drawing a small picture.
@@ -167,9 +172,13 @@ private:
         std::vector<std::uint64_t> versions;
     } drawn;
     /// Where the pictures were when last the pass travelled.
+    struct Place {
+        Rect area;
+        std::optional<Vec2> figure;
+    };
     struct Places {
         View view;
-        std::vector<Rect> areas;
+        std::vector<Place> pictures;
     } places;
 };
 

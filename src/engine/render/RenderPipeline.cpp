@@ -161,7 +161,7 @@ void RenderPipeline::DrawSprites(Batch& sprites, const Camera& camera, std::span
         sprites.SetDepthTest(hasMeshes && renderer->depthTest);
         Guard([&] { renderer->Draw(sprites); });
     }
-    stirred |= sprites.Travelled(Vec2(color.Size()), kTravel, takesPlaces);
+    stirred |= sprites.Travelled(Vec2(color.Size()), kTravel, takesPlaces, overlay.Covers());
     color.Bind(hasMeshes ? depth.get() : nullptr);
     sprites.End();
 }

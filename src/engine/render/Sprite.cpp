@@ -19,6 +19,7 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& address) {
         .size = pair("size"),
         .pivot = pair("pivot"),
         .border = {pair("border"), pair("border", 2)},
+        .solidMiddle = data->value("solidMiddle", false),
     });
 }
 

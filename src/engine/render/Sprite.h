@@ -30,6 +30,8 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};
     /// The rims that keep their size when the sprite is sliced: left, bottom, right, top, in UI units.
     Vec4 border{0, 0, 0, 0};
+    /// Of a sliced sprite: whether its middle is opaque throughout, so that a panel hides what lies under it there.
+    bool solidMiddle = false;
 
     /// The texture coordinates of a point given as fractions from the bottom left.
     Vec2 Uv(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }

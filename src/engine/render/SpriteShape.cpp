@@ -22,6 +22,15 @@ Vec2 RimAt(float degrees) {
     return 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
 }
 
+/// The middle slice's corners as fractions of a box of that size: the border keeps its size, times the scale, but
+/// for a box too small for it.
+std::pair<Vec2, Vec2> MiddleOfBox(const Sprite& sprite, Vec2 size, float borderScale) {
+    const Vec2 low(sprite.border.x, sprite.border.y);
+    const Vec2 high(sprite.border.z, sprite.border.w);
+    const Vec2 toBox = borderScale / glm::max(size, (low + high) * borderScale);
+    return {low * toBox, 1.0f - high * toBox};
+}
+
 }  // namespace
 
 void SpriteShape::DrawPart(Batch& batch, Vec2 from, Vec2 to) const {
@@ -37,8 +46,8 @@ void SpriteShape::DrawSliced(Batch& batch, float borderScale) const {
 
     const Vec2 low(sprite->border.x, sprite->border.y);
     const Vec2 high(sprite->border.z, sprite->border.w);
-    const Vec2 toBox = borderScale / glm::max(size, (low + high) * borderScale);
-    const Vec2 ofBox[] = {Vec2(0), low * toBox, 1.0f - high * toBox, Vec2(1)};
+    const auto [middleFrom, middleTo] = MiddleOfBox(*sprite, size, borderScale);
+    const Vec2 ofBox[] = {Vec2(0), middleFrom, middleTo, Vec2(1)};
     const Vec2 ofSprite[] = {Vec2(0), low / sprite->size, 1.0f - high / sprite->size, Vec2(1)};
 
     std::array<BatchVertex, 16> grid;
@@ -54,6 +63,13 @@ void SpriteShape::DrawSliced(Batch& batch, float borderScale) const {
         return indices;
     }();
     batch.Add(TextureOf(*this), grid, kCells);
+}
+
+Rect SpriteShape::SlicedMiddle(float borderScale) const {
+    const Vec2 size = glm::abs(box.Size());
+    if (!sprite || sprite->border == Vec4(0) || size.x == 0 || size.y == 0) return box;
+    const auto [from, to] = MiddleOfBox(*sprite, size, borderScale);
+    return {glm::mix(box.min, box.max, from), glm::mix(box.min, box.max, to)};
 }
 
 void SpriteShape::DrawArc(Batch& batch, float start, float sweep) const {

@@ -20,6 +20,8 @@ struct SpriteShape {
     /// Nine-slice: the sprite's border keeps its size, times `borderScale`, and shrinks only where the box is too
     /// small.
     void DrawSliced(Batch& batch, float borderScale = 1) const;
+    /// The middle of the nine slices that `DrawSliced` draws, in the box's plane.
+    Rect SlicedMiddle(float borderScale = 1) const;
     /// A radial fill. Angles are degrees clockwise from the top; a negative sweep runs counter-clockwise.
     void DrawArc(Batch& batch, float start, float sweep) const;
 };

@@ -63,11 +63,13 @@ void Image::Draw(Batch& batch, const CanvasState& state) const {
     } else {
         shape.DrawPart(batch, part.min, part.max);
     }
-    // A plain box of solid colour, upright, hides what the world draws under it.
+    // A plain box of solid colour, upright, hides what the world draws under it, and so does the middle of a panel
+    // whose sprite is opaque there.
     const Mat4& matrix = shape.matrix;
-    if (!sprite && fill == Fill::None && !additive && shape.paint.color.a == 255 && matrix[0][1] == 0 &&
-        matrix[1][0] == 0) {
-        const Vec2 a(matrix * Vec4(shape.box.min, 0, 1)), b(matrix * Vec4(shape.box.max, 0, 1));
+    if ((!sprite || (isSliced && sprite->solidMiddle)) && fill == Fill::None && !additive &&
+        shape.paint.color.a == 255 && matrix[0][1] == 0 && matrix[1][0] == 0) {
+        const Rect box = shape.SlicedMiddle(borderScale);
+        const Vec2 a(matrix * Vec4(box.min, 0, 1)), b(matrix * Vec4(box.max, 0, 1));
         batch.AddCover({glm::min(a, b), glm::max(a, b)});
     }
 }

@@ -138,5 +138,24 @@ TEST_F(SkeletonTest, AMixedCrowdIsOneDrawCall) {
     EXPECT_EQ(Global<RenderPipeline>().DrawCalls(), alone);
 }
 
+// A hero at work swings a pickaxe farther than a picture may travel while the game rests, but stays where he stands:
+// the game grows calm about him. Once he walks, it draws at the full rate again.
+TEST_F(SkeletonTest, AFigureAtWorkLetsTheGameRestButOneThatWalksDoesNot) {
+    AddCamera();
+    const auto hero = Show("hero_1");
+    hero->Play("mining", true);
+    const auto frames = [&](float seconds, Vec3 step) {
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            hero->Object().SetPosition(hero->Object().Position() + step);
+            app->Frame(App::kFrameSeconds, true);
+        }
+    };
+    frames(6, Vec3(0));
+    EXPECT_TRUE(app->IsCalm());
+    // A tenth of a unit a tenth of a second: about 9 pixels.
+    frames(0.5f, Vec3(0.1f / 6, 0, 0));
+    EXPECT_FALSE(app->IsCalm());
+}
+
 }  // namespace
 }  // namespace hexfief

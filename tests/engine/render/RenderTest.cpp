@@ -290,6 +290,27 @@ TEST_F(RenderTest, OnlyWhatTravelsOnTheScreenHasTravelled) {
     EXPECT_TRUE(frame(-20, 20));
 }
 
+// A label past the edge of the map that changes its text changes how many letters it has: pictures that come or go
+// unseen are not a panel opening.
+TEST_F(RenderTest, OnlyPicturesOnTheScreenCountAsComing) {
+    const Vec2 screen(40, 10);
+    Batch batch;
+    const auto frame = [&](int beyond, int within) {
+        batch.Begin({glm::ortho(0.0f, screen.x, 0.0f, screen.y)});
+        for (int i = 0; i < beyond + within; ++i) {
+            const float left = i < beyond ? -20.0f : 10.0f;
+            const BatchVertex corners[] = {
+                {{left, 2, 0}, {0, 0}}, {{left + 4, 2, 0}, {1, 0}}, {{left + 4, 6, 0}, {1, 1}}, {{left, 6, 0}, {0, 1}}};
+            batch.AddQuads(nullptr, corners);
+        }
+        return batch.Travelled(screen, 2, true);
+    };
+    frame(2, 1);
+    EXPECT_FALSE(frame(14, 1));
+    EXPECT_FALSE(frame(3, 1));
+    EXPECT_TRUE(frame(3, 12));
+}
+
 TEST_F(RenderTest, ScreenPointsAgreeWithThePictureAtAnySize) {
     const auto camera = eye->Get<Camera>();
     camera->orthographic = false;

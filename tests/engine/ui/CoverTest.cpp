@@ -64,5 +64,43 @@ TEST_F(CoverTest, UnderAWholeCoverNoneOfTheWorldIsDrawn) {
     EXPECT_EQ(drawCalls(), covered);
 }
 
+// What travels wholly under the overlay's opaque pictures is not seen, so it must not keep the game from its rest: a
+// figure that walks behind a toast, whose panel is opaque but for its rim. Under a see-through picture it is seen.
+TEST_F(CoverTest, WhatTravelsUnderTheOverlayStirsTheGameOnlyWhereItShows) {
+    const struct {
+        const char* image;
+        bool hides;
+    } covers[] = {
+        {"{color: '#0000FF'}", true},
+        {"{style: card}", true},
+        {"{color: '#0000FF80'}", false},
+        {"{style: dark}", false},
+    };
+    for (const auto& [image, hides] : covers) {
+        SCOPED_TRACE(image);
+        // The top left quarter of the screen.
+        const auto overlay = Spawn(fmt::format(R"(
+          name: Overlay
+          components: {{Canvas: }}
+          children: [{{name: Toast, rect: {{anchor: top-left, pivot: [0, 1], size: [960, 960]}}, components: {{Image: {}}}}}])",
+                                               image));
+        const auto mover = Square("#FF0000", {-5, 5, 0});
+        mover->SetLocalScale(Vec3(0.1f));
+        // Two pixels a frame, to and fro.
+        const auto walk = [&](float seconds, float middle) {
+            for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+                mover->SetPosition({middle + 0.2f * float(std::abs(frame % 24 - 12) - 6), 5, 0});
+                app->Frame(App::kFrameSeconds, true);
+            }
+        };
+        walk(6, -5);
+        EXPECT_EQ(app->IsCalm(), hides);
+        walk(0.5f, 5);
+        EXPECT_FALSE(app->IsCalm());
+        Destroy(overlay);
+        Destroy(mover);
+    }
+}
+
 }  // namespace
 }  // namespace hexfief
