@@ -29,6 +29,20 @@ void QuietAlsa() {
     }
 }
 
+/// Opens the device with that many channels, or gives the reason why it cannot.
+std::optional<std::string> OpenOnThisThread(int channels) {
+    QuietAlsa();
+    // SDL keeps its errors for each thread apart.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return error;
+    }
+    Mix_AllocateChannels(channels);
+    return std::nullopt;
+}
+
 }  // namespace
 
 AudioDevice::~AudioDevice() {
@@ -42,17 +56,11 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::Open() {
     if (open || opening.valid()) return;
-    opening = std::async(std::launch::async, []() -> std::optional<std::string> {
-        QuietAlsa();
-        // SDL keeps its errors for each thread apart.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
-        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
-            std::string error = SDL_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return error;
-        }
-        Mix_AllocateChannels(kChannels);
-        return std::nullopt;
+    opening = std::async(std::launch::async, [] {
+        std::optional<std::string> error = OpenOnThisThread(kChannels);
+        // SDL holds what it keeps for a thread that it did not start, its errors among them, until told to let go.
+        SDL_TLSCleanup();
+        return error;
     });
 }
 
