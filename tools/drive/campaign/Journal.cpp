@@ -72,7 +72,7 @@ void Journal::ObserveCombat() {
     if (state == CombatSceneState::WaitToStart && !combatStart) {
         combatStart = driver.Frames();
         cardsPlayed.clear();
-        cardsCast = 0;
+        timesPlayed.clear();
     }
     if (!combatStart) return;
     // A restart drops it.
@@ -83,21 +83,31 @@ void Journal::ObserveCombat() {
     }
     const CombatPlayInfo& fight = CombatManager::Inst()->playInfo;
     cardsPlayed.resize(fight.spellCardInfos.size());
+    timesPlayed.resize(fight.spellCardInfos.size());
     for (size_t i = 0; i < cardsPlayed.size(); ++i) {
         const bool isPlayed = fight.spellCardInfos[i]->isUsed;
-        cardsCast += int(isPlayed && !cardsPlayed[i]);
+        timesPlayed[i] += int(isPlayed && !cardsPlayed[i]);
         cardsPlayed[i] = isPlayed;
     }
     if (state != CombatSceneState::WaitToTouchExit) return;
 
     const std::string troop = PlayInfo::Inst()->CurrentCombatData->EnemyTroopId;
     const float seconds = float(driver.Frames() - *std::exchange(combatStart, std::nullopt)) * App::kFrameSeconds;
-    combats.push_back(
-        {troop, PlayInfo::Inst()->Stage(), IsBossCombat(), fight.winType == CombatWinType::Win, seconds, cardsCast});
+    Combat& combat = combats.emplace_back(
+        Combat{troop, PlayInfo::Inst()->Stage(), IsBossCombat(), fight.winType == CombatWinType::Win, seconds});
+    for (const int times : timesPlayed) {
+        combat.cardsCast += times;
+        combat.castsAgain += std::max(times - 1, 0);
+    }
     std::string hand;
     for (const auto& card : fight.spellCardInfos) hand += " " + card->id;
-    Note(Format("combat {0}: {1} in {2:F1} s, {3} cards cast from{4}", troop, combats.back().won ? "won" : "lost",
-                seconds, cardsCast, hand));
+    Note(Format("combat {0}: {1} in {2:F1} s, {3} cards cast ({4} of them again) from{5}", troop,
+                combat.won ? "won" : "lost", seconds, combat.cardsCast, combat.castsAgain, hand));
+    if (!combat.isBoss) return;
+    // What decides a boss fight besides the hand.
+    std::string squad;
+    for (const auto& [id, count] : PlayInfo::Inst()->SquadUnitsBefore) squad += Format(" {0} x{1}", id, count);
+    Note("the squad was" + squad);
 }
 
 void Journal::Note(const std::string& line) const {
@@ -164,17 +174,20 @@ void Journal::Report(Json& report) const {
     report["combatSeconds"] = combatSeconds({});
     for (const auto& [number, stage] : stages)
         report["stages"][ToText(number)]["combatSeconds"] = combatSeconds(number);
-    int cardsCastInAll = 0;
+    int cardsCastInAll = 0, castsAgainInAll = 0;
     report["bossCombats"] = Json::array();
     for (const Combat& combat : combats) {
         cardsCastInAll += combat.cardsCast;
+        castsAgainInAll += combat.castsAgain;
         if (!combat.isBoss) continue;
         report["bossCombats"].push_back({{"troop", combat.troop},
                                          {"won", combat.won},
                                          {"seconds", Tenths(combat.seconds)},
-                                         {"cardsCast", combat.cardsCast}});
+                                         {"cardsCast", combat.cardsCast},
+                                         {"castsAgain", combat.castsAgain}});
     }
     report["cardsCast"] = cardsCastInAll;
+    report["castsAgain"] = castsAgainInAll;
     if (!PlayInfo::Exists()) return;
     report["guideQuests"] = PlayInfo::Inst()->ClearedQuests().size();
     report["tutorialGroups"] = std::set(PlayInfo::Inst()->SawFTUEs.begin(), PlayInfo::Inst()->SawFTUEs.end());

@@ -42,7 +42,9 @@ private:
         int stage = 0;
         bool isBoss = false, won = false;
         float seconds = 0;
-        int cardsCast = 0;
+        /// Every cast, and those of them that cast a card which had come back to the hand: the free card, once the
+        /// hand has been played out, or one that the lord's thrift returned.
+        int cardsCast = 0, castsAgain = 0;
     };
 
     void ObserveCombat();
@@ -58,10 +60,11 @@ private:
     const CampaignOptions& options;
     std::map<int, Stage> stages;
     std::vector<Combat> combats;
-    /// Of the combat under way: the frame of its start banner, and which cards of the hand were played at the last.
+    /// Of the combat under way: the frame of its start banner, and for each card of the hand whether it was played at
+    /// the last frame and how often it has been.
     std::optional<int64_t> combatStart;
     std::vector<bool> cardsPlayed;
-    int cardsCast = 0;
+    std::vector<int> timesPlayed;
     std::map<std::string, int> deeds;
     std::set<std::string> panels, shots;
     std::string topPanel;
