@@ -1,14 +1,16 @@
 // The world's last step. PASS 1: anti-aliasing, which finds the way an edge runs and blurs along it. The alpha of the
 // picture says how much of a pixel is the meshes alone; sprites laid over them keep their own edges. PASS 2: a cover,
-// premultiplied and stretched over the whole picture. PASS 3: both.
+// premultiplied and stretched over the whole picture. PASS 4: the overlay's layer laid over the result, as
+// overlay_layer does, where nothing else is drawn between. The bits add up.
 #include "screen.glsl"
 
 uniform sampler2D _Cover;
+uniform sampler2D _Overlay;
 
 void main() {
     vec4 center = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
     vec3 color = center.rgb;
-#if PASS == 1 || PASS == 3
+#if (PASS & 1) != 0
     vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
     // Pixels are shaded in blocks of four, and the derivatives compare their brightness: a read fewer than sampling
     // around each.
@@ -24,9 +26,14 @@ void main() {
     float meshes = min(center.a, min(ahead.a, behind.a));
     color = mix(color, (ahead.rgb + behind.rgb) * 0.5, meshes * meshes);
 #endif
-#if PASS == 2 || PASS == 3
+#if (PASS & 2) != 0
     vec4 cover = texture(_Cover, uv);
     color = cover.rgb + color * (1.0 - cover.a);
+#endif
+#if (PASS & 4) != 0
+    // Its colour is premultiplied, and its alpha is what it leaves of the picture under it.
+    vec4 layer = texelFetch(_Overlay, ivec2(gl_FragCoord.xy), 0);
+    color = layer.rgb + color * layer.a;
 #endif
     result = vec4(color, 1.0);
 }

@@ -31,10 +31,11 @@ constexpr float kShadowReach = 48;
 /// otherwise wait for the end of the pass; and no more than one batch waits, since each keeps memory of its own.
 constexpr int kTrianglesPerHandover = 2000;
 
-/// Whether the meshes with water are drawn, in the order of the two calls: water first, as its shading is the dearest,
-/// so that its pixels are filled while the rest is still being sent, where at the end they would hold up the edge
-/// smoothing that waits for them.
-constexpr bool kWaterThenSolid[] = {true, false};
+/// Whether the meshes with water are drawn, in the order of the two calls: water last. Its shading is the dearest, and
+/// the sea lies under all the land, so that drawn after it the depth test spares the shading of all that the land
+/// hides: on the map a panned frame's processor time fell by a seventh, where water first let its pixels be filled
+/// while the rest was sent, 0.7 ms sooner.
+constexpr bool kSolidThenWater[] = {false, true};
 
 /// A view that takes in more than this many times the ground in sight is drawn again, finer.
 constexpr float kCoarsest = 1.6f;
@@ -256,13 +257,13 @@ void MeshPass::DrawShadows(const Bounds& stale) {
     depthOnly.SetMatrix("_ViewProjection", shadowView);
     Gpu::BuiltIn("mesh").Use(depthOnly, kDepthOnly);
     BindInstances(groups);
-    for (const bool water : kWaterThenSolid) DrawGroups(groups, water);
+    for (const bool water : kSolidThenWater) DrawGroups(groups, water);
     Scissor(std::nullopt);
 }
 
 void MeshPass::Draw() {
     BindInstances(visible);
-    for (const bool water : kWaterThenSolid) {
+    for (const bool water : kSolidThenWater) {
         Gpu::BuiltIn("mesh").Use(material, water ? kWater : kSolid);
         DrawGroups(visible, water);
     }

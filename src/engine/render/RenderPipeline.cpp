@@ -19,6 +19,7 @@ constexpr Color kInk{0.169f, 0.133f, 0.2f, 1};
 /// The bits of the edge smoothing's variants.
 constexpr int kSmooth = 1;
 constexpr int kCover = 2;
+constexpr int kLay = 4;
 /// What moves by more than this many pixels in a tenth of a second is the game in motion, a walk or a panel sliding in,
 /// to be drawn at the full rate. What moves less, as a figure breathing, an arrow bobbing or a ring filling, is the
 /// game at rest, which looks the same when drawn at the calm rate.
@@ -29,6 +30,12 @@ void RunPasses(RenderPassEvent event, const ScreenContext& context) {
     for (ScreenPass* pass : Roster<ScreenPass>::By(&ScreenPass::order)) {
         if (pass->renderPassEvent == event) Guard([&] { pass->Execute(context); });
     }
+}
+
+bool AnyDraws(std::initializer_list<RenderPassEvent> events, const ScreenContext& context) {
+    return std::ranges::any_of(Roster<ScreenPass>::By(&ScreenPass::order), [&](const ScreenPass* pass) {
+        return std::ranges::find(events, pass->renderPassEvent) != events.end() && pass->Draws(context);
+    });
 }
 
 void PreparePasses(const ScreenContext& context) {
@@ -93,20 +100,33 @@ void RenderPipeline::DrawFrame() {
         seen = LeftToSee(overlay.Covers(), Vec2(color.Size()));
         color.Confine(seen);
         spare.Confine(seen);
-        DrawWorld(context);
+        // In a window the picture is finished in the window's own framebuffer: the overlay's layer is laid over it
+        // on the way there, and with the edge smoothing too where nothing is drawn after that. Each full-screen step
+        // costs the software renderer some milliseconds of processor time; the copy and the laying are two of them.
+        const bool laysLast =
+            !Global<Window>().IsOffscreen() && !keepsPicture && !AnyDraws({RenderPassEvent::AfterOverlay}, context);
+        const bool smoothsLast =
+            laysLast && !(camera->postProcessing && Grades(volumes)) &&
+            !AnyDraws({RenderPassEvent::BeforePostProcessing, RenderPassEvent::AfterPostProcessing}, context);
+        const int finish = DrawWorld(context, smoothsLast);
         if (camera->postProcessing) Grade(context);
         RunPasses(RenderPassEvent::AfterPostProcessing, context);
         color.Confine(std::nullopt);
         spare.Confine(std::nullopt);
-        LayOverlay();
+        if (laysLast) {
+            Finish(finish);
+        } else {
+            LayOverlay();
+        }
         RunPasses(RenderPassEvent::AfterOverlay, context);
+        Present(!laysLast);
     } else {
         drewMeshes = false;
         ShowLast(true);
         Clear(kInk);
         LayOverlay();
+        Present(true);
     }
-    Present();
     drawCalls = gpu.drawCalls;
     gpu.EndFrame();
 }
@@ -117,7 +137,7 @@ void RenderPipeline::Clear(const Color& background) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void RenderPipeline::DrawWorld(const ScreenContext& context) {
+int RenderPipeline::DrawWorld(const ScreenContext& context, bool smoothsLast) {
     const Camera& camera = context.camera;
     const Mat4 viewProjection = camera.ViewProjectionMatrix();
     Material& globals = Global<Material>();
@@ -143,13 +163,16 @@ void RenderPipeline::DrawWorld(const ScreenContext& context) {
     DrawSprites(batch, camera, {renderers.begin(), above.begin()}, hasMeshes);
     // Only where the alpha says that no sprite lies over the meshes: sprites' edges are smooth already, and their
     // lettering must stay sharp. After the sprites, so that the drawing waits for the meshes only once.
-    if (hasMeshes || cover) {
+    const int smoothing = (hasMeshes ? kSmooth : 0) | (cover ? kCover : 0);
+    const bool leavesSmoothing = smoothsLast && above.empty();
+    if (smoothing && !leavesSmoothing) {
         Material material;
         if (cover) material.SetTexture("_Cover", cover);
-        Filter(context, Gpu::BuiltIn("smooth_edges"), material, (hasMeshes ? kSmooth : 0) | (cover ? kCover : 0));
+        Filter(context, Gpu::BuiltIn("smooth_edges"), material, smoothing);
     }
     RunPasses(RenderPassEvent::BeforePostProcessing, context);
     DrawSprites(batchAbove, camera, above, hasMeshes);
+    return leavesSmoothing ? smoothing : 0;
 }
 
 void RenderPipeline::DrawSprites(Batch& sprites, const Camera& camera, std::span<Renderer*> renderers, bool hasMeshes) {
@@ -164,6 +187,12 @@ void RenderPipeline::DrawSprites(Batch& sprites, const Camera& camera, std::span
     stirred |= sprites.Travelled(Vec2(color.Size()), kTravel, takesPlaces, overlay.Covers());
     color.Bind(hasMeshes ? depth.get() : nullptr);
     sprites.End();
+}
+
+bool RenderPipeline::Grades(const VolumeStack& volumes) {
+    return volumes.Blend(&ColorGrading::colorFilter, kWhite) != kWhite ||
+           Vec3(volumes.Blend(&ColorGrading::saturation, 1.0f), volumes.Blend(&ColorGrading::contrast, 1.0f),
+                volumes.Blend(&ColorGrading::vignette, 0.0f)) != Vec3(1, 1, 0);
 }
 
 void RenderPipeline::Grade(const ScreenContext& context) {
@@ -252,14 +281,35 @@ void RenderPipeline::LayOverlay() {
     glDisable(GL_BLEND);
 }
 
+void RenderPipeline::Finish(int smoothing) {
+    Material material;
+    material.SetTexture("_MainTex", color.Picture());
+    material.SetTexture("_Overlay", layer.Picture());
+    if (cover) material.SetTexture("_Cover", cover);
+    const Shader& shader = Gpu::BuiltIn("smooth_edges");
+    const Vec2 screen(color.Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, color.Size().x, color.Size().y);
+    // The world was drawn only where the overlay leaves it to be seen; elsewhere the overlay hides all of it.
+    const Rect world = smoothing && seen ? *seen : Rect{Vec2(0), screen};
+    Scissor(world);
+    Global<Gpu>().DrawScreen(shader, material, smoothing | kLay);
+    for (const Rect& band : {Rect{Vec2(0), {screen.x, world.min.y}}, Rect{{0, world.max.y}, screen}}) {
+        if (band.max.y <= band.min.y) continue;
+        Scissor(band);
+        Global<Gpu>().DrawScreen(shader, material, kLay);
+    }
+    Scissor(std::nullopt);
+}
+
 void RenderPipeline::Filter(const ScreenContext& context, const Shader& shader, const Material& material, int pass) {
     spare.Resize(color.Size());
     context.Blit(color, spare, shader, material, pass);
     color.Swap(spare);
 }
 
-void RenderPipeline::Present() {
-    if (!Global<Window>().IsOffscreen()) {
+void RenderPipeline::Present(bool copy) {
+    if (copy && !Global<Window>().IsOffscreen()) {
         const Vec2i size = color.Size();
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         Global<Gpu>().BindForReading(*color.Picture());
@@ -281,7 +331,9 @@ void RenderPipeline::ShowLast(bool wait) {
 }
 
 Bitmap RenderPipeline::Screenshot() {
+    keepsPicture = true;
     DrawFrame();
+    keepsPicture = false;
     const Bitmap bottomUp = color.Picture()->Read();
     Bitmap picture(bottomUp.size);
     for (int y = 0; y < picture.size.y; ++y)

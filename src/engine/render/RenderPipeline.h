@@ -38,18 +38,25 @@ public:
 
 private:
     void Clear(const Color& background);
-    void DrawWorld(const ScreenContext& context);
+    /// Draws the world up to the edge smoothing, and past it unless `smoothsLast`. Returns the variant of the edge
+    /// smoothing left for `Finish` to draw, if any.
+    int DrawWorld(const ScreenContext& context, bool smoothsLast);
     void DrawSprites(Batch& sprites, const Camera& camera, std::span<Renderer*> renderers, bool hasMeshes);
+    static bool Grades(const VolumeStack& volumes);
     void Grade(const ScreenContext& context);
     /// Adds the overlay's triangles to its batch, which `DrawOverlayLayer` then draws.
     void BuildOverlay();
     void DrawOverlayLayer();
     /// Lays the overlay's layer over the picture.
     void LayOverlay();
+    /// Lays the overlay's layer over the picture into the window's framebuffer, with that variant of the edge
+    /// smoothing where the world shows.
+    void Finish(int smoothing);
     /// Replaces the picture by what the shader makes of it.
     void Filter(const ScreenContext& context, const Shader& shader, const Material& material, int pass = 0);
-    /// Hands the finished picture on, to be shown by `ShowLast`.
-    void Present();
+    /// Hands the finished picture on, to be shown by `ShowLast`; in a window it is first copied there, unless `Finish`
+    /// drew it there.
+    void Present(bool copy);
 
     /// The screen's cells of 64 pixels that the overlay's pictures touch, kept from frame to frame.
     struct OverlayCells {
@@ -87,6 +94,8 @@ private:
     /// Set after the frame last presented, until it is shown.
     Fence presented;
     bool drewMeshes = false;
+    /// Set while a screenshot is drawn: the picture is then finished in `color`, to be read.
+    bool keepsPicture = false;
 };
 
 }  // namespace hexfief

@@ -45,6 +45,8 @@ public:
     virtual void Prepare(const ScreenContext& /*context*/) {}
     /// Called for each frame that is drawn. A pass with nothing to do should return at once.
     virtual void Execute(const ScreenContext& context) = 0;
+    /// Whether `Execute` draws anything this frame. Where no pass does, the pipeline finishes the picture in one step.
+    virtual bool Draws(const ScreenContext& /*context*/) const { return true; }
     /// Whether the cover that the pass lays this frame hides all that the camera shows of a box, so that what lies in
     /// it need not be drawn. Asked before `Prepare`, for each thing in view.
     virtual bool Hides(const Camera& /*camera*/, const Bounds& /*box*/) const { return false; }

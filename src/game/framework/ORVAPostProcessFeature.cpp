@@ -33,6 +33,14 @@ void ORVAPostProcessFeature::OnCreate() {
     transitionBurn = Load(TransitionBurn::SHADER_NAME);
 }
 
+bool ORVAPostProcessFeature::Draws(const ScreenContext& context) const {
+    if (!context.camera.postProcessing) return false;
+    return (gaussianBlur && GaussianBlur::Settings(context.volumes).IsActive()) ||
+           (screenInvert && ScreenInvert::Settings(context.volumes).IsActive()) ||
+           (radialBlur && RadialBlur::Settings(context.volumes).IsActive()) ||
+           (transitionBurn && TransitionBurn::Settings(context.volumes).IsActive());
+}
+
 void ORVAPostProcessFeature::Execute(const ScreenContext& context) {
     if (!context.camera.postProcessing) return;
     Material material;

@@ -12,6 +12,7 @@ public:
     static Vec2i TargetSize(Vec2i picture, float downsample);
 
     void Execute(const ScreenContext& context) override;
+    bool Draws(const ScreenContext& context) const override;
 
 private:
     using ShaderPtr = std::shared_ptr<const Shader>;

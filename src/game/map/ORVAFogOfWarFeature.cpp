@@ -38,6 +38,7 @@ public:
     }
 
     void Execute(const ScreenContext& /*context*/) override {}
+    bool Draws(const ScreenContext& /*context*/) const override { return false; }
 
     /// Where the ground under a box has never been seen, the cloud over it is opaque.
     bool Hides(const Camera& camera, const Bounds& box) const override {
