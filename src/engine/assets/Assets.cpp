@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include <future>
 #include <map>
 #include <set>
 
@@ -13,6 +14,8 @@ struct Store {
     std::map<FilePath, std::string> standIns;
     Json settings;
     std::vector<Action> deferred;
+    /// Read on threads of their own; last, so that the reads under way end before the rest goes.
+    std::map<FilePath, std::future<std::optional<Json>>> readingAhead;
 };
 
 std::string AddressOf(const FilePath& file) { return Replace(file.stem().string(), "~", "/"); }
@@ -57,12 +60,30 @@ std::optional<std::string> ReadBytes(std::string_view kind, std::string_view add
 }
 
 std::optional<Json> ReadData(std::string_view kind, std::string_view address) {
+    auto& readingAhead = Global<Store>().readingAhead;
+    if (const auto ahead = readingAhead.find(RelativePath(kind, address)); ahead != readingAhead.end()) {
+        auto read = std::move(ahead->second);
+        readingAhead.erase(ahead);
+        return read.get();
+    }
     const auto bytes = ReadBytes(kind, address);
     return bytes ? std::optional<Json>(std::in_place, Json::from_cbor(*bytes)) : std::nullopt;
 }
 
+void ReadAhead(std::string_view kind, std::string_view address) {
+    Store& store = Global<Store>();
+    const FilePath relative = RelativePath(kind, address);
+    if (store.standIns.contains(relative) || store.readingAhead.contains(relative)) return;
+    store.readingAhead[relative] = std::async(std::launch::async, [file = store.root / relative] {
+        const auto bytes = ReadFile(file);
+        return bytes ? std::optional<Json>(std::in_place, Json::from_cbor(*bytes)) : std::nullopt;
+    });
+}
+
 void Put(std::string_view kind, std::string_view address, std::string bytes) {
-    Global<Store>().standIns[RelativePath(kind, address)] = std::move(bytes);
+    const FilePath relative = RelativePath(kind, address);
+    Global<Store>().readingAhead.erase(relative);
+    Global<Store>().standIns[relative] = std::move(bytes);
 }
 
 const Json& Setting(std::string_view key) {

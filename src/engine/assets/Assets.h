@@ -30,6 +30,9 @@ std::vector<std::string> List(std::string_view kind);
 std::optional<std::string> ReadBytes(std::string_view kind, std::string_view address);
 /// For an asset that was baked as CBOR.
 std::optional<Json> ReadData(std::string_view kind, std::string_view address);
+/// Starts reading such an asset on a thread of its own, for a `ReadData` of it that is sure to come: a large one that
+/// would otherwise hold up the frame that needs it.
+void ReadAhead(std::string_view kind, std::string_view address);
 /// Stands `bytes` in for a file for the rest of the run: for tools and tests.
 void Put(std::string_view kind, std::string_view address, std::string bytes);
 

@@ -310,10 +310,13 @@ void RenderPipeline::Filter(const ScreenContext& context, const Shader& shader, 
 
 void RenderPipeline::Present(bool copy) {
     if (copy && !Global<Window>().IsOffscreen()) {
-        const Vec2i size = color.Size();
+        Material material;
+        material.SetTexture("_MainTex", color.Picture());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        Global<Gpu>().BindForReading(*color.Picture());
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // Copied whole, as a blit would.
+        Scissor(std::nullopt);
+        glDisable(GL_BLEND);
+        Global<Gpu>().DrawScreen(Gpu::BuiltIn("present"), material, 0);
     }
     presented.Set();
     glFlush();

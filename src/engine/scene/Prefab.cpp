@@ -22,6 +22,10 @@ Ref<GameObject> LoadTemplate(const std::string& address) {
     return loaded[address] = built;
 }
 
+void ReadTemplateAhead(const std::string& address) {
+    if (!ValueOr(Global<LoadedTemplates>().byAddress, address)) Assets::ReadAhead(Prefab::kKind, address);
+}
+
 void ReleaseTemplate(const std::string& address) {
     Destroy(std::exchange(Global<LoadedTemplates>().byAddress[address], {}));
 }

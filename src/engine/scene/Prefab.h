@@ -9,6 +9,8 @@ namespace hexfief {
 Ref<GameObject> LoadTemplate(const std::string& address);
 /// Its clones live on.
 void ReleaseTemplate(const std::string& address);
+/// Has a template that is not loaded yet read on a thread of its own, for a `LoadTemplate` of it that is sure to come.
+void ReadTemplateAhead(const std::string& address);
 
 /// Clones a template or a live object under `parent`, or at the top of the active scene, keeping its name and local
 /// transform. References within the tree point into the clone, which is created and enabled before this returns.

@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/Services.h"
+#include "engine/scene/Prefab.h"
 #include "game/framework/AnalyticsManager.h"
 #include "game/framework/NDebug.h"
 #include "game/player/GamePlayManager.h"
@@ -47,13 +48,15 @@ Sequence GameManager::Initialize() {
 Sequence GameManager::LoadStage(int stageNumber, StepReport onStep) {
     if (!onStep) onStep = [](LoadStep) {};
     co_await Until(&PlayInfo::Exists);
+    if (stageNumber == 0) stageNumber = 1;
+    const auto stage = std::ranges::find(TD::Stages(), stageNumber, &StageDataRow::number);
+    // The stage's map is the largest template that the load reads: it is read while the map scene comes up.
+    if (stage != TD::Stages().end()) ReadTemplateAhead((*stage)->id);
 
     const auto map = Scenes::Load("Map", SceneMode::Whole);
     onStep(LoadStep::LoadMapScene);
     co_await Until([&] { return map->done; });
 
-    if (stageNumber == 0) stageNumber = 1;
-    const auto stage = std::ranges::find(TD::Stages(), stageNumber, &StageDataRow::number);
     if (stage == TD::Stages().end()) {
         NDebug::LogErrorFormat("[GameManager] LoadStage Error : StageData with Number {0} null", stageNumber);
         co_return;

@@ -180,6 +180,22 @@ children: [{name: B, components: {Witness: }}])yaml")
     EXPECT_EQ(original->peer->count, 0);
 }
 
+TEST_F(SceneTest, ATemplateReadAheadIsTheOneReadLater) {
+    // A stage's map, the largest of the game's templates.
+    const auto read = Assets::ReadData(Prefab::kKind, "Stage1");
+    ASSERT_TRUE(read);
+    ReadTemplateAhead("Stage1");
+    EXPECT_EQ(Assets::ReadData(Prefab::kKind, "Stage1"), read);
+    EXPECT_EQ(LoadTemplate("Stage1")->Name(), read->at("name").get<std::string>());
+
+    // What stands in for it meanwhile is what is read.
+    Assets::ReadAhead(Prefab::kKind, "Stage2");
+    AddContent("name: Stage2\n");
+    EXPECT_EQ(LoadTemplate("Stage2")->Children().size(), 0u);
+    Assets::ReadAhead(Prefab::kKind, "Missing");
+    EXPECT_EQ(Assets::ReadData(Prefab::kKind, "Missing"), std::nullopt);
+}
+
 TEST_F(SceneTest, FaultyContentIsRefusedWithItsLine) {
     const std::pair<const char*, const char*> faults[] = {
         {"Witnes: ", "Witnes"},
