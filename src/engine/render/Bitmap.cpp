@@ -1,12 +1,15 @@
 #include "engine/render/Bitmap.h"
 
 #include <png.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <webp/decode.h>
 #define STB_DXT_IMPLEMENTATION
 #include <stb/stb_dxt.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -34,6 +37,70 @@ Bitmap DecodeWebP(const std::filesystem::path& file, const std::string& bytes, b
     return bitmap;
 }
 
+/// One row of `Bitmap::Halved`: each pixel the mean of the four of rows `top` and `bottom` that it covers.
+void HalveRow(const Color32* top, const Color32* bottom, int width, Color32* half, int halfWidth) {
+    for (int x = 0; x < halfWidth; ++x) {
+        const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+        const auto mean = [&](std::uint8_t Color32::* channel) {
+            const int sum = top[left].*channel + top[right].*channel;
+            return static_cast<std::uint8_t>((sum + bottom[left].*channel + bottom[right].*channel + 2) / 4);
+        };
+        half[x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+    }
+}
+
+/// Decodes into memory that is mapped but not yet touched, a piece of the file at a time, halves each pair of rows as
+/// soon as both are decoded and gives their memory back, so that only a band of the full size is ever resident.
+Bitmap DecodeWebPHalved(const std::filesystem::path& file, const std::string& bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(data, bytes.size(), &features) != VP8_STATUS_OK) Fail(file, "not a WebP picture");
+    const Vec2i size(features.width, features.height);
+    const std::size_t stride = std::size_t(size.x) * sizeof(Color32);
+    const std::size_t length = stride * std::size_t(size.y);
+    void* const mapped =
+        mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const std::unique_ptr<void, std::function<void(void*)>> unmap(mapped, [length](void* at) { munmap(at, length); });
+    auto* const full = static_cast<std::uint8_t*>(mapped);
+    const std::unique_ptr<WebPIDecoder, decltype(&WebPIDelete)> decoder(
+        WebPINewRGB(MODE_rgbA, full, length, static_cast<int>(stride)), &WebPIDelete);
+    if (!decoder) throw std::bad_alloc();
+
+    // A piece small enough that a band stays a small part of the picture, large enough that feeding costs nothing.
+    constexpr std::size_t kPiece = 128 << 10;
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    Bitmap half(glm::max(size / 2, Vec2i(1)));
+    const auto row = [&](int y) { return reinterpret_cast<const Color32*>(full + std::size_t(y) * stride); };
+    int halvedRows = 0;
+    std::size_t givenBack = 0;
+    for (std::size_t fed = 0;;) {
+        const std::size_t piece = std::min(kPiece, bytes.size() - fed);
+        const VP8StatusCode status = WebPIAppend(decoder.get(), data + fed, piece);
+        fed += piece;
+        if (status != VP8_STATUS_OK && (status != VP8_STATUS_SUSPENDED || fed == bytes.size())) {
+            Fail(file, "a damaged WebP picture");
+        }
+        int decodedRows = 0;
+        WebPIDecGetRGB(decoder.get(), &decodedRows, nullptr, nullptr, nullptr);
+        for (; halvedRows < half.size.y && std::min(2 * halvedRows + 1, size.y - 1) < decodedRows; ++halvedRows) {
+            HalveRow(row(std::min(2 * halvedRows, size.y - 1)), row(std::min(2 * halvedRows + 1, size.y - 1)), size.x,
+                     &half.At(0, halvedRows), half.size.x);
+        }
+        const std::size_t done = std::size_t(2 * halvedRows) * stride / page * page;
+        if (done > givenBack) {
+            madvise(full + givenBack, done - givenBack, MADV_DONTNEED);
+            givenBack = done;
+        }
+        if (status == VP8_STATUS_OK) break;
+    }
+    return half;
+}
+
+bool IsWebP(const std::string& bytes) {
+    return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP";
+}
+
 Bitmap DecodePng(const std::filesystem::path& file, const std::string& bytes, bool premultiplied) {
     png_image image{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) Fail(file, image.message);
@@ -57,16 +124,8 @@ void Bitmap::Premultiply() {
 Bitmap Bitmap::Halved() const {
     Bitmap half(glm::max(size / 2, Vec2i(1)));
     for (int y = 0; y < half.size.y; ++y) {
-        const Color32* top = &At(0, std::min(2 * y, size.y - 1));
-        const Color32* bottom = &At(0, std::min(2 * y + 1, size.y - 1));
-        for (int x = 0; x < half.size.x; ++x) {
-            const int left = std::min(2 * x, size.x - 1), right = std::min(2 * x + 1, size.x - 1);
-            const auto mean = [&](std::uint8_t Color32::* channel) {
-                const int sum = top[left].*channel + top[right].*channel;
-                return static_cast<std::uint8_t>((sum + bottom[left].*channel + bottom[right].*channel + 2) / 4);
-            };
-            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
-        }
+        HalveRow(&At(0, std::min(2 * y, size.y - 1)), &At(0, std::min(2 * y + 1, size.y - 1)), size.x, &half.At(0, y),
+                 half.size.x);
     }
     return half;
 }
@@ -94,8 +153,14 @@ std::vector<std::uint8_t> Bitmap::ToBlocks(bool withAlpha) const {
 Bitmap Bitmap::Load(const std::filesystem::path& file, bool premultiplied) {
     const std::optional<std::string> bytes = ReadFile(file);
     if (!bytes) Fail(file, "cannot be read");
-    const bool isWebP = bytes->size() >= 12 && bytes->starts_with("RIFF") && bytes->substr(8, 4) == "WEBP";
-    return isWebP ? DecodeWebP(file, *bytes, premultiplied) : DecodePng(file, *bytes, premultiplied);
+    return IsWebP(*bytes) ? DecodeWebP(file, *bytes, premultiplied) : DecodePng(file, *bytes, premultiplied);
+}
+
+Bitmap Bitmap::LoadHalved(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) Fail(file, "cannot be read");
+    if (IsWebP(*bytes)) return DecodeWebPHalved(file, *bytes);
+    return DecodePng(file, *bytes, true).Halved();
 }
 
 std::string Bitmap::ToPng() const {

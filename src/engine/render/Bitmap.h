@@ -56,6 +56,9 @@ struct Bitmap {
     std::string ToPng() const;
     /// A PNG or WebP file. Both throw, naming the file and the cause.
     static Bitmap Load(const std::filesystem::path& file, bool premultiplied = false);
+    /// The same as `Load(file, true).Halved()`. A WebP picture is halved a band at a time as it is decoded, so that
+    /// its full size is never held whole: for a large page, tens of MiB less at the moment it is read.
+    static Bitmap LoadHalved(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;
 };
 static_assert(std::is_nothrow_move_constructible_v<Bitmap>);

@@ -118,13 +118,13 @@ Texture::Decode::Levels Texture::Decode::Read(const std::filesystem::path& file,
     constexpr int kMipLevels = 3;
     Levels levels;
     std::vector<Bitmap>& texels = levels.texels;
-    texels.push_back(Bitmap::Load(file, true));
+    texels.reserve(kMipLevels);
+    // A halved page leaves out its finest level as it is decoded, never holding it whole. Halving a picture of one
+    // texel gives the same texel, as keeping it would.
+    texels.push_back(keeping.halved ? Bitmap::LoadHalved(file) : Bitmap::Load(file, true));
     const int possible = std::bit_width(static_cast<unsigned>(std::max(texels[0].size.x, texels[0].size.y)));
-    const int left = keeping.halved && possible > 1 ? 1 : 0;
-    const int count = std::min(keeping.mipmapped ? kMipLevels : 1, possible - left);
-    texels.reserve(left + count);
-    while (std::ssize(texels) < left + count) texels.push_back(texels.back().Halved());
-    texels.erase(texels.begin(), texels.begin() + left);
+    const int count = std::min(keeping.mipmapped ? kMipLevels : 1, possible);
+    while (std::ssize(texels) < count) texels.push_back(texels.back().Halved());
     for (const Bitmap& level : texels) levels.sizes.push_back(level.size);
     if (!keeping.compressed) return levels;
 

@@ -1,5 +1,7 @@
 #include <thread>
 
+#include "bake/Pictures.h"
+#include "engine/core/Files.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Batch.h"
@@ -466,6 +468,28 @@ TEST_F(RenderTest, APageKeepsOnlyTheLevelsThatItsDrawingSamples) {
         EXPECT_EQ(page.Bytes(), bytes) << size;
         EXPECT_EQ(page.Read().pixels.at(0), Color32(kWhite));
     }
+}
+
+TEST_F(RenderTest, AWebPPageHalvedAsItIsDecodedIsTheWholePictureHalved) {
+    const std::filesystem::path file = dataFolder.Path() / "page.webp";
+    // Noise with see-through texels, so that premultiplying counts and the file is fed in many pieces; odd sizes, so
+    // that the last row and column pair with themselves.
+    for (const Vec2i size : {Vec2i(1, 1), Vec2i(2, 7), Vec2i(769, 513)}) {
+        Bitmap picture(size);
+        std::uint32_t seed = 7;
+        for (Color32& pixel : picture.pixels) {
+            seed = seed * 1664525 + 1013904223;
+            const auto byte = [&](int shift) { return static_cast<std::uint8_t>(seed >> shift); };
+            pixel = {byte(24), byte(16), byte(8), seed % 3 == 0 ? std::uint8_t(0) : byte(4)};
+        }
+        WriteFile(file, EncodePage(picture, PageFormat::Compact));
+        const Bitmap halved = Bitmap::LoadHalved(file);
+        EXPECT_EQ(halved.size, glm::max(size / 2, Vec2i(1)));
+        EXPECT_TRUE(halved.pixels == Bitmap::Load(file, true).Halved().pixels) << size.x << " x " << size.y;
+    }
+    const std::string whole = *ReadFile(file);
+    WriteFile(file, whole.substr(0, whole.size() / 2));
+    EXPECT_THROW(Bitmap::LoadHalved(file), std::runtime_error) << "a cut file";
 }
 
 TEST_F(RenderTest, ACompressedPictureTakesLessRoomAndDrawsAlmostAsItIs) {
