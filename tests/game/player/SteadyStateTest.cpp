@@ -58,12 +58,15 @@ protected:
 
 TEST_F(LongPlayTest, TenStageReloadsAndFiftyFightsLeaveMemoryAndObjectsFlat) {
     for (int round = 0; round < 10; ++round) Round();
-    // The battlefield depends on the time of day, and the map's random objects come and go with each load, so one
-    // round may hold a few more objects or fewer than another, but never more as rounds go by.
-    EXPECT_LE(std::ranges::max(std::span(combatScene).last(10)), std::ranges::max(std::span(combatScene).first(10)));
+    // The battlefield depends on the time of day, a blow's number or effect may still be fading when a fight is
+    // counted, and the map's random objects come and go with each load, so one fight may leave several more objects or
+    // fewer than another; but an object left behind by each fight would add forty by the last ten.
+    EXPECT_LE(std::ranges::max(std::span(combatScene).last(10)),
+              std::ranges::max(std::span(combatScene).first(10)) + 10);
     EXPECT_LE(std::ranges::max(std::span(objects).last(3)), std::ranges::max(std::span(objects).first(3)) * 102 / 100);
     EXPECT_LE(std::ranges::max(std::span(memory).last(3)), std::ranges::max(std::span(memory).first(3)) + 16);
-    std::cout << fmt::format("live objects {}\nresident MiB {}\n", fmt::join(objects, " "), fmt::join(memory, " "));
+    std::cout << fmt::format("combat scene objects {}\nlive objects {}\nresident MiB {}\n", fmt::join(combatScene, " "),
+                             fmt::join(objects, " "), fmt::join(memory, " "));
 }
 
 }  // namespace
