@@ -20,6 +20,8 @@ constexpr Color kInk{0.169f, 0.133f, 0.2f, 1};
 constexpr int kSmooth = 1;
 constexpr int kCover = 2;
 constexpr int kLay = 4;
+/// The colour grading that leaves the picture as it is.
+constexpr std::pair<Color, Vec3> kUngraded{kWhite, Vec3(1, 1, 0)};
 /// What moves by more than this many pixels in a tenth of a second is the game in motion, a walk or a panel sliding in,
 /// to be drawn at the full rate. What moves less, as a figure breathing, an arrow bobbing or a ring filling, is the
 /// game at rest, which looks the same when drawn at the calm rate.
@@ -106,7 +108,7 @@ void RenderPipeline::DrawFrame() {
         const bool laysLast =
             !Global<Window>().IsOffscreen() && !keepsPicture && !AnyDraws({RenderPassEvent::AfterOverlay}, context);
         const bool smoothsLast =
-            laysLast && !(camera->postProcessing && Grades(volumes)) &&
+            laysLast && !(camera->postProcessing && Grading(volumes) != kUngraded) &&
             !AnyDraws({RenderPassEvent::BeforePostProcessing, RenderPassEvent::AfterPostProcessing}, context);
         const int finish = DrawWorld(context, smoothsLast);
         if (camera->postProcessing) Grade(context);
@@ -189,20 +191,18 @@ void RenderPipeline::DrawSprites(Batch& sprites, const Camera& camera, std::span
     sprites.End();
 }
 
-bool RenderPipeline::Grades(const VolumeStack& volumes) {
-    return volumes.Blend(&ColorGrading::colorFilter, kWhite) != kWhite ||
-           Vec3(volumes.Blend(&ColorGrading::saturation, 1.0f), volumes.Blend(&ColorGrading::contrast, 1.0f),
-                volumes.Blend(&ColorGrading::vignette, 0.0f)) != Vec3(1, 1, 0);
+std::pair<Color, Vec3> RenderPipeline::Grading(const VolumeStack& volumes) {
+    return {volumes.Blend(&ColorGrading::colorFilter, kWhite),
+            Vec3(volumes.Blend(&ColorGrading::saturation, 1.0f), volumes.Blend(&ColorGrading::contrast, 1.0f),
+                 volumes.Blend(&ColorGrading::vignette, 0.0f))};
 }
 
 void RenderPipeline::Grade(const ScreenContext& context) {
     const VolumeStack& volumes = context.volumes;
-    const Color filter = volumes.Blend(&ColorGrading::colorFilter, kWhite);
-    const Vec3 grade(volumes.Blend(&ColorGrading::saturation, 1.0f), volumes.Blend(&ColorGrading::contrast, 1.0f),
-                     volumes.Blend(&ColorGrading::vignette, 0.0f));
-    const std::pair grading{filter, grade};
+    const std::pair grading = Grading(volumes);
+    const auto& [filter, grade] = grading;
     stirred |= std::exchange(drawnGrading, grading) != grading;
-    if (filter == kWhite && grade == Vec3(1, 1, 0)) return;
+    if (grading == kUngraded) return;
 
     Material material;
     material.SetColor("_ColorFilter", filter);

@@ -42,7 +42,8 @@ private:
     /// smoothing left for `Finish` to draw, if any.
     int DrawWorld(const ScreenContext& context, bool smoothsLast);
     void DrawSprites(Batch& sprites, const Camera& camera, std::span<Renderer*> renderers, bool hasMeshes);
-    static bool Grades(const VolumeStack& volumes);
+    /// The colour filter, and the saturation, contrast and vignette, that the volumes blend to.
+    static std::pair<Color, Vec3> Grading(const VolumeStack& volumes);
     void Grade(const ScreenContext& context);
     /// Adds the overlay's triangles to its batch, which `DrawOverlayLayer` then draws.
     void BuildOverlay();
