@@ -17,7 +17,9 @@ void LogException(const std::exception& exception, const std::function<void(cons
 /// Throws `message` unless the condition holds.
 void Assert(bool condition, std::string_view message);
 
-/// `LogErrorFormat("[Map] No tile at {0}", cell)`. Without arguments the text is logged as it stands.
+/// `LogErrorFormat("[Map] No tile at {0}", cell)`. Without arguments the text is logged as it stands. A field without
+/// its argument stays as written rather than throwing: a faulty line still reaches the log, and does not end the hook
+/// that reports it.
 template <class... Args>
 void LogErrorFormat(std::string_view format, const Args&... args) {
     LogError(sizeof...(Args) > 0 ? Format(format, args...) : std::string(format));

@@ -40,6 +40,7 @@ TEST_F(ExtrasTest, ACountdownIsBuiltFromItsPiecesAndFinishesOnce) {
     EXPECT_EQ(finished, 11);
     EXPECT_FALSE(label->Get<NRemainTime>());
     NRemainTimeExtensions::RemoveSetter(label, true);
+    NRemainTimeExtensions::RemoveSetter({}, true);
     EXPECT_EQ(finished, 11);
 }
 

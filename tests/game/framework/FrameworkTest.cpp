@@ -136,6 +136,15 @@ TEST_F(FrameworkTest, AFailedLoadIsLoggedAndStillCallsBack) {
     EXPECT_EQ(calls, 4);
     EXPECT_TRUE(TakeError("Key - nowhere"));
     EXPECT_TRUE(TakeError("Not exist Asset Address"));
+
+    // A reference answers at once with what it holds; one that holds and names nothing fails like a missing asset.
+    std::vector<bool> answers;
+    for (const Asset<Sprite>& reference : {Asset<Sprite>(image->sprite.Shared()), Asset<Sprite>()}) {
+        RunCoroutine(AddressableResource::LoadAssetAsync<Sprite>(
+            reference, [&](auto sprite) { answers.push_back(sprite == reference.Shared() && bool(sprite)); }));
+    }
+    EXPECT_THAT(answers, ElementsAre(true, false));
+    EXPECT_TRUE(TakeError("Not exist ASSET address Failed: "));
 }
 
 TEST_F(FrameworkTest, AnAtlasLoadsOnceAndHidesTheImageMeanwhile) {

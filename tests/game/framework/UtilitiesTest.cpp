@@ -41,6 +41,8 @@ TEST_F(UtilitiesTest, APreferenceCountsOnlyOnceItsKeyIsRegistered) {
 TEST_F(UtilitiesTest, RarerErrorLines) {
     NDebug::LogError("Net", "lost", {1, 0, 0}, 20);
     EXPECT_TRUE(TakeError("<size=20><color=#FF0000>[Net] lost</color></size>"));
+    NDebug::LogErrorFormat("[Net] {0} of {1} lost", 3);
+    EXPECT_TRUE(TakeError("[Net] 3 of {1} lost"));
     EXPECT_EQ(WorldTypeExtensions::GetWorldScenePath(WorldType(9)), "");
     EXPECT_TRUE(TakeError("Attribute is null : 9"));
 }

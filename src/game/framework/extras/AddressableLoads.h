@@ -58,15 +58,25 @@ Sequence LoadAssetAsync(std::string address, OnLoadedWithHandle<T> onEnd) {
     if (onEnd) onEnd(asset, asset ? LoadHandle::Of<T>(address) : LoadHandle());
 }
 
-/// At once when the asset is loaded already.
+/// At once when the reference holds its asset already. One that names nothing and holds nothing fails like one that
+/// names a missing asset, with its line in the log.
 template <class T>
 Sequence LoadAssetAsync(Asset<T> assetReference, std::function<void(Loaded<T>)> onEnd) {
-    if (!Global<Assets::Cache<T>>().loaded.contains(assetReference.Address())) co_await NextFrame();
-    const Loaded<T> asset = LoadAsset<T>(assetReference.Address());
+    const std::string address = assetReference.Address();
+    Loaded<T> asset;
+    if (address.empty()) {
+        // An asset made while the game runs is held without an address.
+        asset = assetReference.Shared();
+        if (!asset) LogMissing(address);
+    } else {
+        if (!Global<Assets::Cache<T>>().loaded.contains(address)) co_await NextFrame();
+        asset = LoadAsset<T>(address);
+    }
     if (onEnd) onEnd(asset);
 }
 
-/// Hands on a clone of a template, and any other asset as it is; nothing when the load fails.
+/// Hands on a clone of a template, and any other asset as it is. A failed load calls back too, with nothing, as every
+/// other load here does: a caller that waits for its answer must not wait for ever.
 template <class T>
 Sequence InstantiatePrefabAsync(std::string address, OnLoadedWithHandle<T> onEnd) {
     return LoadAssetAsync<T>(std::move(address), [onEnd](Loaded<T> asset, LoadHandle handle) {

@@ -103,7 +103,7 @@ NRemainTime& ToSetter(Ref<Label> uiTextMesh, Calendar::Instant expireTime) {
 }
 
 void RemoveSetter(Ref<Label> uiTextMesh, bool isCallOnFinished) {
-    const auto setter = uiTextMesh->Get<NRemainTime>();
+    const auto setter = uiTextMesh ? uiTextMesh->Get<NRemainTime>() : nullptr;
     if (!setter) return;
     setter->ResetActionEvent();
     if (isCallOnFinished) setter->CallOnFinished();

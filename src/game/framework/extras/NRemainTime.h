@@ -50,6 +50,7 @@ namespace NRemainTimeExtensions {
 
 /// The label's countdown, without pieces; a finish action that it had stays.
 NRemainTime& ToSetter(Ref<Label> uiTextMesh, Calendar::Instant expireTime);
+/// Nothing for a label that has gone, or that does not count.
 void RemoveSetter(Ref<Label> uiTextMesh, bool isCallOnFinished);
 /// What a clock shows of that unit, and how many whole ones the span holds.
 int ParseValue(NRemainTime::Span time, TimeNotation notation);
