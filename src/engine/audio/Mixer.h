@@ -12,6 +12,8 @@ class Voice final : public Referable {
 public:
     const std::string& Group() const { return group; }
     bool IsFinished() const { return stopped; }
+    /// The share of its bus's volume that it was played at.
+    float Share() const { return share; }
 
     void SetPaused(bool value);
     void FadeOutAndStop(float seconds);

@@ -76,8 +76,10 @@ void SoundManager::Describe(Schema<SoundManager>& schema) {
 void SoundManager::OnCreate() {
     PersistMonoSingleton::OnCreate();
     ChangeMasterVolume(VolumeType::Master, 1);
+    // A button's click is asked for at the player's effects volume, as every click is, and the mixer applies that
+    // volume once more.
     Global<Ui>().playSound = [](const std::string& name) {
-        if (Exists()) Inst()->PlaySoundFX(name);
+        if (Exists()) Inst()->PlaySoundFX(name, Inst()->LocalFXVolume());
     };
 }
 
@@ -222,8 +224,8 @@ Ref<PlaylistController> SoundManager::GetController(const std::string& sType) co
 
 void SoundManager::RaiseOrKeepMusic(float volume, float fadeTime) {
     // A stop asked for in this very frame has not lowered the volume yet, and must be called off all the same.
-    if (volume > music->volume.Value() || scheduledStop) music->volume.FadeTo(volume, fadeTime);
-    scheduledStop.Stop();
+    if (volume > music->volume.Value() || IsStopScheduled()) music->volume.FadeTo(volume, fadeTime);
+    CancelScheduledStops();
 }
 
 void SoundManager::StartPlaylist(std::string sType, float volume, float fadeTime, bool isOnce, OnEnd onEnd) {
@@ -243,7 +245,7 @@ void SoundManager::StartPlaylist(std::string sType, float volume, float fadeTime
         RaiseOrKeepMusic(volume, fadeTime);
         return Call(onEnd, sType);
     }
-    scheduledStop.Stop();
+    CancelScheduledStops();
     music->StartPlaylist(sType);
     if (isOnce) music->StopLooping();
     music->volume.FadeTo(volume, fadeTime);
@@ -262,7 +264,7 @@ void SoundManager::StartBGMSong(const std::string& sType, const std::string& son
     if (hasPlaylist && music->IsPlaying() && music->SongName() == songName) {
         RaiseOrKeepMusic(volume, fadeTime);
     } else {
-        scheduledStop.Stop();
+        CancelScheduledStops();
         if (!hasPlaylist && !GetController(sType)) music->ChangePlaylist(sType);
         PlaySongOrNext(*music, songName);
         if (isOnce) music->StopLooping();
@@ -307,10 +309,17 @@ void SoundManager::PausePlaylist(bool isPause, const std::string& sType) {
 
 void SoundManager::StopAllPlaylist(float duration) {
     if (!GetController()) return;
-    scheduledStop.Stop();
     if (!(duration > 0)) return StopAllPlaylistImpl();
     music->volume.FadeTo(0, duration);
-    scheduledStop = After(duration, [this] { StopAllPlaylistImpl(); });
+    // A later stop leaves an earlier one in place: the music ends at the first that comes due.
+    std::erase_if(scheduledStops, [](const SequenceHandle& stop) { return !stop; });
+    scheduledStops.push_back(After(duration, [this] { StopAllPlaylistImpl(); }));
+}
+
+bool SoundManager::IsStopScheduled() const { return std::ranges::any_of(scheduledStops, &SequenceHandle::IsRunning); }
+
+void SoundManager::CancelScheduledStops() {
+    for (const SequenceHandle& stop : std::exchange(scheduledStops, {})) stop.Stop();
 }
 
 void SoundManager::StopAllPlaylistImpl() try {
@@ -324,8 +333,8 @@ std::string SoundManager::ChangePlaylistClip(const std::string& sType, const std
     // No fade follows here, so the volume is carried over the change.
     float volume = music->volume.Value();
     if (sType != music->PlaylistName() && !GetController(sType)) {
-        if (scheduledStop || !music->IsPlaying()) volume = 1;
-        scheduledStop.Stop();
+        if (IsStopScheduled() || !music->IsPlaying()) volume = 1;
+        CancelScheduledStops();
         music->StartPlaylist(sType);
     }
     PlaySongOrNext(*music, clipName);

@@ -104,6 +104,8 @@ private:
     Ref<Voice> Play(const std::string& sType, float volume, float fadeTime);
     void RaiseOrKeepMusic(float volume, float fadeTime);
     void StopAllPlaylistImpl();
+    bool IsStopScheduled() const;
+    void CancelScheduledStops();
     void MutePlaylist(bool isMute, const std::string& sType = {});
     void ApplyBGMVolume();
     void ApplySFXVolume();
@@ -119,7 +121,8 @@ private:
     std::optional<float> localBGMVolume;
     std::optional<float> localFXVolume;
     std::optional<float> localVoiceVolume;
-    SequenceHandle scheduledStop;
+    /// The stops of all music still to come; any start of music calls them all off.
+    std::vector<SequenceHandle> scheduledStops;
 };
 
 }  // namespace hexfief

@@ -21,6 +21,7 @@ void VolumeAnimator::OnEnable() {
 
 void VolumeAnimator::OnUpdate() {
     anim += Time::Delta();
+    // A duration of 0 goes straight to the end, where a division by it would set no weight that a volume can use.
     const float t = duration > 0 ? anim / duration : 1;
     volumeA->weight = animationCurve.Evaluate(blendVolume ? 1 - t : t);
     if (blendVolume) volumeB->weight = animationCurve.Evaluate(t);

@@ -119,6 +119,22 @@ TEST_F(ExtrasTest, ALoadOutlivesTheSequenceThatBeganItAndCanBeHandedToASharedHol
     EXPECT_EQ(holder.GetAsset()->name, "icon_wood");
 }
 
+TEST(ResourceAtlasesTest, APathSplitsIntoAnAtlasAddressAndASpriteName) {
+    for (const auto& [path, address, sprite] : std::vector<std::array<std::string, 3>>{
+             {"icons/icon_gold", "Atlas/icons.spriteatlasv2", "icon_gold"},
+             {"icon_gold", "Atlas/icon_gold.spriteatlasv2", "icon_gold"},
+             {"Atlas/icons/icon_gold", "Atlas/icons", "icon_gold"},
+             {"ui/Atlas/icons/icon_gold", "ui/Atlas/icons", "icon_gold"},
+             {"/Atlas/icons/icon_gold", "Atlas//Atlas/icons.spriteatlasv2", "icon_gold"},
+         }) {
+        std::string spriteName;
+        EXPECT_EQ(ResourceAtlases::AtlasAddressOf(ResourceAtlases::SplitAtlasNameAndSpriteName(path, spriteName)),
+                  address)
+            << path;
+        EXPECT_EQ(spriteName, sprite) << path;
+    }
+}
+
 TEST_F(ExtrasTest, TextsLoadAsStringsOrAsBytes) {
     using namespace AddressableResource;
     using testing::Eq;

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "game/framework/LocalPrefs.h"
 #include "game/framework/SoundManager.h"
+#include "game/framework/extras/ClickStreamExtensions.h"
 #include "support/AppTest.h"
 
 namespace hexfief {
@@ -128,6 +129,19 @@ TEST_F(SoundManagerTest, VolumesAreClampedMultipliedAndKept) {
     EXPECT_EQ(LocalPrefs::GetFloat("sound.volume.voice", 0), 1);
 }
 
+TEST_F(SoundManagerTest, EveryClickIsAskedForAtThePlayersEffectsVolume) {
+    sound->SetLocalFXVolume(0.5f);
+    const auto button = Spawn("{name: Ok, components: {Button: }}")->Get<Button>();
+    button->Click();
+    const auto subscription = ClickStreamExtensions::OnClickAsSubscribeSfx(*button, [] {}, "SFX_BTN_NO");
+    button->Click();
+    for (const char* name : {"SFX_BTN_OK", "SFX_BTN_NO"}) {
+        const auto voices = mixer->VoicesOf(name);
+        ASSERT_EQ(voices.size(), 1u) << name;
+        EXPECT_EQ(voices[0]->Share(), 0.5f) << name;
+    }
+}
+
 TEST_F(SoundManagerTest, MusicFadesInAndOutAndOnlyStopsAtTheEnd) {
     sound->StartPlaylist("suite", 0);
     Step(3);
@@ -142,6 +156,16 @@ TEST_F(SoundManagerTest, MusicFadesInAndOutAndOnlyStopsAtTheEnd) {
     EXPECT_NEAR(sound->GetBGMVolume(), 0.5f, 0.02f);
     EXPECT_TRUE(music->IsPlaying());
     Wait(1.1f);
+    EXPECT_FALSE(music->IsPlaying());
+}
+
+TEST_F(SoundManagerTest, TheFirstStopToComeDueEndsTheMusic) {
+    sound->StartPlaylist("suite", 0);
+    Wait(1);
+    sound->StopAllPlaylist(1);
+    Wait(0.5f);
+    sound->StopAllPlaylist(3);
+    Wait(0.6f);
     EXPECT_FALSE(music->IsPlaying());
 }
 

@@ -60,7 +60,8 @@ public:
             AddressableResource::LoadAssetAsync<T>(Address, AddressableResource::OnLoadedWithHandle<T>(keep)));
     }
 
-    /// Those who wait for a load are given nothing, and that load is forgotten.
+    /// Those who wait for a load are given nothing, and that load is forgotten. A failure of one of them is logged
+    /// here as after a load, rather than lost unseen.
     void Release() override {
         ++loads;
         handle.Release();

@@ -14,13 +14,17 @@ std::string ResourceAtlases::SplitAtlasNameAndSpriteName(const std::string& path
     return path.substr(0, slash);
 }
 
+std::string ResourceAtlases::AtlasAddressOf(const std::string& atlas) {
+    const bool isAddress = atlas.starts_with("Atlas/") || atlas.find("/Atlas/", 1) != atlas.npos;
+    return isAddress ? atlas : AddressableKeys::AtlasAddress(atlas);
+}
+
 ResourceAtlases::Holder& ResourceAtlases::HolderOf(const std::string& path, std::string& spriteName) const {
     const std::string atlas = SplitAtlasNameAndSpriteName(path, spriteName);
     auto& holder = referedSingletonAtlas[atlas];
     if (!holder) {
         holder = std::make_shared<Holder>();
-        const bool isAddress = atlas.starts_with("Atlas/") || Contains(atlas, "/Atlas/");
-        holder->Address = isAddress ? atlas : AddressableKeys::AtlasAddress(atlas);
+        holder->Address = AtlasAddressOf(atlas);
     }
     return *holder;
 }

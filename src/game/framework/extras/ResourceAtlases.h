@@ -16,6 +16,9 @@ public:
 
     /// Splits at the last slash. A path without one is both.
     static std::string SplitAtlasNameAndSpriteName(const std::string& path, std::string& spriteName);
+    /// An atlas part that already reads as an atlas's address is one: it begins with "Atlas/", or holds "/Atlas/"
+    /// after its first character.
+    static std::string AtlasAddressOf(const std::string& atlas);
 
     /// Calls back with the sprite, or with nothing: at once when its atlas has been loaded before.
     void LoadAtlas(const std::string& path, OnSprite onFinished) const;

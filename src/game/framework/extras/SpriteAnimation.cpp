@@ -15,6 +15,7 @@ public:
 private:
     void OnUpdate() override {
         time += Time::Delta();
+        // A list without sprites has nothing to flip to, and would fail every frame.
         if (time <= delay || sprite.empty()) return;
         time = 0;
         num = (num + 1) % sprite.size();

@@ -134,6 +134,8 @@ void InputManager::OnFixedUpdate() {
 
 void InputManager::SwitchTo(ControlScheme scheme) {
     useScreenStick = scheme == ControlScheme::Gamepad;
+    // A stick that is used is also shown, or one hidden by `UnuseScreenStick` would take the input while nobody could
+    // see or touch it.
     BehaviourExtensions::SetActive(uiScreenStick, useScreenStick);
     isPointerOverUI = false;
     playerInput->SwitchCurrentControlScheme(scheme);

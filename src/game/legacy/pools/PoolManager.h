@@ -46,6 +46,7 @@ public:
     /// An active object; nothing for a key without a template.
     Ref<GameObject> GetPoolItem(Key key) {
         auto& waiting = poolItemInstance[key];
+        // One that went with its scene while it waited cannot be handed out again.
         std::erase(waiting, nullptr);
         const Ref<GameObject> item = waiting.empty() ? Create(key) : waiting.back();
         std::erase(waiting, item);

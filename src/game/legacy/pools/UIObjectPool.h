@@ -15,6 +15,7 @@ public:
 
     /// The one that has waited longest, or a new one.
     Ref<T> Rent() {
+        // One that went with its scene while it waited cannot be rented again.
         std::erase(stored, nullptr);
         const Ref<T> instance = stored.empty() ? Instantiate(prefab) : stored.front();
         std::erase(stored, instance);
