@@ -27,6 +27,7 @@ void GameManager::OnPause(bool paused) {
 }
 
 Sequence GameManager::Initialize() {
+    // The read-out is a developer's: a player never sees it unless the debug console is asked for.
     if (fpsCounter && App::Options().debugConsole) fpsCounter->ToggleReadout();
     AnalyticsManager::LogInflow(Inflow::GameInit, Inflow::Start, Inflow::DtlGameManagerStart);
 
@@ -64,6 +65,7 @@ Sequence GameManager::LoadStage(int stageNumber, StepReport onStep) {
 
     onStep(LoadStep::LoadTilemap);
     co_await Global<MapLoad>().load((*stage)->id);
+    // A map that did not load has said why; the fog and the combat scene have nothing to stand on.
     if (!Global<MapLoad>().loaded()) co_return;
 
     onStep(LoadStep::LoadCombatScene);

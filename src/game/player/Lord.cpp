@@ -15,6 +15,7 @@ constexpr int kOffers = 3;
 Sequence OpenPopupLevelUp(std::shared_ptr<Lord> before) {
     if (before->Level == TD::Config_Int(TD::ID_max_lord_level)) co_return;
     co_await Frames(2);
+    // Also after an earlier level-up's popup: refused while that one is open, this level's skill would be lost.
     co_await Until([] {
         return std::ranges::none_of(std::array{"PopupCommon", "PopupDeath", "PopupLevelUp"}, &UIManager::IsOpened);
     });
@@ -82,6 +83,7 @@ void Lord::AddExp(int totalExp) {
     if (info->PlayerLord->Level == TD::Config_Int(TD::ID_max_lord_level)) return;
 
     const int bonus = totalExp > 0 ? ToInt(GetPassiveSkillBonus(PassiveSkillType::Exp) * float(totalExp) * 0.01f) : 0;
+    // Summed wide, so that a huge reward saturates rather than wraps round to nothing.
     SetExp(ToInt(double(exp) + totalExp + bonus));
     const LordLevelDataRow* row = LevelRow(Level);
     if (row && exp >= PlayInfo::GetPrevTotalExp(Level) + row->reqExp) {

@@ -48,7 +48,8 @@ public:
     /// Multiplies what a map item yields.
     float Occupy() const { return 1 + GetPassiveSkillBonus(PassiveSkillType::OccupyResource) * 0.01f; }
 
-    /// The figure of the highest owned level of that type; 0 without one.
+    /// The figure of the highest owned level of that type; 0 without one. A lower level that a quest gives beside a
+    /// higher one must not take away what the higher one brought.
     float GetPassiveSkillBonus(PassiveSkillType type) const;
     OrderedMap<PassiveSkillType, int> GetMaxLevelPassiveSkills() const;
     /// Replaces the lower levels of its type. An id without a row is logged and ignored.

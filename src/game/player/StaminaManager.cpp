@@ -59,6 +59,7 @@ void StaminaManager::OnDisable() {
     Save();
 }
 
+// A paused app may be ended without a quit.
 void StaminaManager::OnPause(bool paused) {
     if (paused) Save();
 }

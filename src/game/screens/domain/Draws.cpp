@@ -57,6 +57,7 @@ const CombatUnitDataRow* PickUnit(const GachaDataRow& row, int tier) {
     return nullptr;
 }
 
+// The limit is the one the organisation screen shows, with what the domain adds: a player who sees room is let in.
 bool RefuseIfReserveFull() {
     const bool isFull = TotalCount(PlayInfo::Inst()->ReserveUnits) >= PlayInfo::Inst()->GetReserveCapacity();
     if (isFull) Dialogs::AlertRow("ReserveMax");

@@ -119,6 +119,7 @@ private:
         info.AddReserveUnit(unit->id, 1);
         EventManager::RequestEvent(GameEvent::StartGachaEffect, {unit->id, row.gachaGrade});
         if (isFree) info.AddFreeGachaCount(row.gachaGrade, -1);
+        // Written now: a unit the player has seen drawn, and paid for, must not be lost with the next stop.
         info.SetDirty();
         SetFreeGachaCount();
     }

@@ -114,6 +114,7 @@ public:
             if (row->domainGemUse == 0) continue;
             const auto item = Instantiate<ItemDomainObject>(goListItemPrefab, scrDomainList->Content());
             item->SetData(*row);
+            // What is owned is never bought twice, so the first choice offered is one that is not.
             if (!firstUnowned && !PlayInfo::Inst()->HasDomainObject(row->id)) firstUnowned = item;
         }
         if (!firstUnowned) return;
@@ -143,11 +144,13 @@ private:
         if (selectedObjId == "domain_8") AddTent(3);
         if (selectedObjId == "domain_11") EventManager::RequestEvent(GameEvent::StartProdRareGacha, {3});
         if (selectedObjId == "domain_12") EventManager::RequestEvent(GameEvent::StartProdEpicGacha, {3});
+        // Written now, as what it cost is.
         info.SetDirty();
         EventManager::RequestEvent(GameEvent::DomainObjectBuilt);
         OnClickClose();
     }
 
+    /// Into a free tent slot only: a tent that stands there keeps its countdown.
     static void AddTent(int tentIndex) {
         if (PlayInfo::Inst()->DomainTents.try_emplace(tentIndex, "domain_1").second) {
             EventManager::RequestEvent(GameEvent::TentAdded, {tentIndex});

@@ -15,6 +15,7 @@ void StatLine::Describe(Schema<StatLine>& schema) {
     schema.Field("imgMark", &StatLine::imgMark);
 }
 
+// A fall keeps its own sign alone: "-5", never "+-5".
 std::string StatLine::Signed(float change) { return (change < 0 ? "" : "+") + ToText(change); }
 
 }  // namespace hexfief

@@ -66,6 +66,7 @@ Sequence MapFinger::HideFinger(Ref<GameObject> target, float time) {
 void MapFinger::OnLateUpdate() {
     if (!goFinger->ActiveSelf()) return;
     const Camera* camera = Camera::Main();
+    // A target that has gone, a chest taken or a building pulled down, takes the finger with it.
     if (!trFingerTarget || !camera) return goFinger->SetActive(false);
     const Vec2 point(camera->WorldToScreenPoint(trFingerTarget->Position()));
     Object().SetPosition(Vec3(point + offset * Canvas::ScaleFactor(), 0));

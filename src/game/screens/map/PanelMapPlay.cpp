@@ -51,6 +51,7 @@ void PanelMapPlay::OnOpen(const Values& values) {
     UpdateLordLevel();
     SetSquadUnits();
     UpdateExpBar();
+    // Reopened after a combat, the panel would show nothing until the next announcement.
     if (const auto stamina = StaminaManager::Inst()) UpdateStamina(stamina->Stamina(), stamina->MaxStamina());
     // A combat closes the panel, and orders run on meanwhile.
     goProducing->SetActive(!PlayInfo::Inst()->ProdSoldiersCount.empty());

@@ -35,6 +35,7 @@ public:
 
 private:
     void SetProduction(const BuildingDataRow& row) override {
+        // A barracks yields soldiers, whom no resource icon stands for: the skill it asks of its hero says which.
         if (BuildingKind::IsBarracks(row.buildingType)) {
             ORVAExtension::SetSkillIcon(imgProd, row.requiredHeroSkill);
         } else {

@@ -54,6 +54,7 @@ private:
         SetEffect(0, "Production Time", row->mfgTime, next->mfgTime - row->mfgTime);
         const auto setYield = [this](int index, ResourceType type, int now, int then) {
             SetEffect(index, ToText(type), float(now), float(then - now));
+            // A building that yields one resource, or none, has no line for the other.
             effects.at(index)->Object().SetActive(type != ResourceType::None);
         };
         setYield(1, row->resource1, row->resource1Value, next->resource1Value);
@@ -67,6 +68,8 @@ private:
         const HeroDataRow* hero = TD::Hero(heroId);
         const int level = PlayInfo::Inst()->GetHeroLevel(heroId);
         const auto* row = LocalDb::GetData<HeroLevelUpDataRow>(ToText(level));
+        // A hero at the last level has no row: the player is told so, rather than shown an empty popup whose
+        // button does nothing.
         if (!hero || !row) {
             OnClickClose();
             Dialogs::AlertRow("BuildingUpgradeImpossible");

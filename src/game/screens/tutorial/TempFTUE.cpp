@@ -10,7 +10,8 @@
 
 namespace hexfief {
 
-/// Sends a new player into the opening field, and has the opening quest offered when that is over.
+/// Sends a new player into the opening field, and has the opening quest offered when that is over: the map's panel
+/// holds that quest back, and nothing else would ever offer it.
 class TempFTUE final : public Component {
 private:
     void OnStart() override {
@@ -25,6 +26,8 @@ private:
             TilemapManager::Inst()->MoveCameraToTile(MapPlayManager::Inst()->player->Pos());
             OfferOpeningQuest();
         }
+        // The field is entered from a standing map, and only while its first field is still to be won: a player
+        // stopped between that field and the quest would otherwise be sent into the next one.
         if (gameEvent != GameEvent::MapPlayReady) return;
         if (PlayInfo::Inst()->ClearFieldIdx() == -1) {
             Run(EnterOpeningField());
