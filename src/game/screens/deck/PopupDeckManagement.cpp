@@ -77,7 +77,7 @@ private:
         const bool isListed =
             std::ranges::any_of(cards, [this](const auto& card) { return card->Order() == selectedOrder; });
         PlayInfo::Inst()->RemoveSpellcard(selectedSpellCardId);
-        // Saved at once, as every change of the player's record is: a stop would otherwise bring the card back.
+        // Saved at once: a stop before the next change would otherwise bring the card back.
         PlayInfo::Inst()->SetDirty();
         SetList();
         Run(SelectPrevOrder(isListed ? selectedOrder : 0));
