@@ -39,6 +39,7 @@ void SoldierWidgets::Set(const SquadInfo& info) const {
     if (info.unitId.empty()) return NDebug::LogError("unitId is null");
 
     const auto& unit = RowOf<UnitDataRow>(info.unitId);
+    // An enemy squad's soldiers are shown in the enemy's colours, not in the player's.
     const bool isEnemy = info.factionType == FactionType::Enemy;
     ORVAExtension::LoadImageAsync(imgUnitPortrait, isEnemy ? unit.addressPortraitEnemy : unit.addressPortraitPlayer);
     ORVAExtension::LoadImageAsync(imgUnitType, unit.addressTypeIcon);

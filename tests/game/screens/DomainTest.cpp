@@ -260,15 +260,21 @@ TEST_F(DomainTest, UnitsMoveByDragAndByButtonOnlyWhenConfirmed) {
     EXPECT_TRUE(IsSaved());
 }
 
-TEST_F(DomainTest, TheFillTakesTheStrongestAndAnOverfullSideTakesNobody) {
+TEST_F(DomainTest, TheFillTakesTheStrongestAndAFullSideTakesNobody) {
     Info().PlayerLord->SetCommand(10);
     Info().SquadUnits = {};
     Info().ReserveUnits = {{weak, 20}, {strong, 3}};
     Tap({"Hud/Squad", "Auto"});
-    SetConfig("reserve_forces_max", "5");
-    Tap({"ToReserve", "Plus", "PopupUnitControl/Confirm"});
-    EXPECT_TRUE(Driver::Shows(TD::PopupString("ReserveMax")));
-    Tap({"Okay", "Confirm"});
+    // A full reserve says so; one left over-full by a lowered capacity offers a move of none, which moves nothing.
+    for (const auto& [capacity, alerts] : {std::pair{"13", true}, {"5", false}}) {
+        SetConfig("reserve_forces_max", capacity);
+        Tap({"ToReserve", "Plus", "PopupUnitControl/Confirm"});
+        EXPECT_EQ(Driver::Shows(TD::PopupString("ReserveMax")), alerts) << capacity;
+        EXPECT_FALSE(UIManager::IsOpened("PopupUnitControl"));
+        if (alerts) Tap({"Okay"});
+    }
+    Info().PlayerLord->SetCommand(8);
+    Tap({"Auto", "Confirm"});
     EXPECT_THAT(Info().SquadUnits, ElementsAre(Pair(strong, 3), Pair(weak, 7)));
     EXPECT_THAT(Info().ReserveUnits, ElementsAre(Pair(weak, 13)));
 }
@@ -374,6 +380,16 @@ TEST_F(DomainTest, LossesAndInformationCardsShowWhatTheyAreGiven) {
         UIManager::Open("PopupSubInformation", {id});
         Wait(0.4f);
         EXPECT_TRUE(Driver::Shows(TD::LanguageString(id + "_name"))) << id;
+        Tap({"PopupSubInformation/Close"});
+    }
+    // An id of a known kind without its row is an error; any other id tells of nothing.
+    for (const auto& [id, isError] : {std::pair{"unit_nobody", true}, {"castle", false}}) {
+        UIManager::Open("PopupSubInformation", {std::string(id)});
+        Wait(0.4f);
+        EXPECT_EQ(TakeError(id), isError) << id;
+        for (const char* view : {"UnitInfo", "CardInfo", "SkillInfo"}) {
+            EXPECT_FALSE(Driver::Find(std::string("PopupSubInformation/") + view)) << id;
+        }
         Tap({"PopupSubInformation/Close"});
     }
     EXPECT_FALSE(UIManager::Open("PopupSubInformation"));

@@ -120,6 +120,12 @@ TEST_F(HeroScreensTest, AQuestsHeroIsShownAtTheLevelOfJoining) {
     EditRow<HeroDataRow>("hero_6").levelAppearance = 5;
     UIManager::Open("PopupQuestHeroInfo", {"hero_6"});
     EXPECT_EQ(TextOf("Details/Level"), "Lv.5");
+    UIManager::Close("PopupQuestHeroInfo");
+    Step();
+
+    UIManager::Open("PopupQuestHeroInfo", {"hero_nobody"});
+    EXPECT_TRUE(TakeError("hero_nobody"));
+    EXPECT_FALSE(UIManager::IsOpened("PopupQuestHeroInfo"));
 }
 
 TEST_F(HeroScreensTest, TheLordsFirstSkillIsGivenAndLaterOnesAreChosen) {

@@ -12,7 +12,8 @@ void ItemMfgUnitType::Describe(Schema<ItemMfgUnitType>& schema) {
 
 void ItemMfgUnitType::SetData(const UnitDataRow& unit) {
     UnitId = unit.id;
-    face->Show(unit);
+    // The list numbers the first three grades only.
+    face->Show(unit, 3);
 }
 
 void ItemMfgUnitType::OnClick() { EventManager::RequestEvent(GameEvent::UI_ItemMfgUnitTypeClicked, {UnitId}); }

@@ -51,6 +51,7 @@ void ItemTeamSlot::OnGameEvent(GameEvent gameEvent, const Values& values) {
     } else {
         Team()->AddUnit(values[1].As<std::string>(), values[2].As<int>());
     }
+    // Each edit of a team is saved at once: a stop before the next change would otherwise undo it.
     PlayInfo::Inst()->SetDirty();
     Refresh();
 }
@@ -85,6 +86,7 @@ void ItemTeamSlot::Refresh() {
 
 void ItemTeamSlot::ShowHero(int slot, const std::string& heroId) {
     const auto info = PlayInfo::Inst();
+    // A hero that the player does not have shows as a free seat, never as what the slot showed before.
     const HeroDataRow* hero = info->Heroes().contains(heroId) ? TD::Hero(heroId) : nullptr;
     unitSlots.at(slot)->SetActive(hero != nullptr);
     if (!hero) return;

@@ -200,6 +200,7 @@ void PopupMfgSoldiers::OnClickProduce() {
     }
     for (const auto& [resource, cost] : CostsOf(*data))
         PlayInfo::Inst()->AddResource(resource, -int(cost * float(count)));
+    // Saved at once: a stop before the next change would otherwise lose the order, and the payment with it.
     PlayInfo::Inst()->SetDirty();
     MapPlayManager::Inst()->StartProdSoldier(data->id, count, GetMfgTime(*data) * float(count));
     OnClickClose();

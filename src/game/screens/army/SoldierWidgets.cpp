@@ -19,4 +19,10 @@ void SoldierFace::Show(const UnitDataRow& unit, FactionType side) {
     txtGrade->SetText(ORVAExtension::GetUnitGradeString(&unit));
 }
 
+void SoldierFace::Show(const UnitDataRow& unit, int lastNumbered) {
+    const std::string templateText = txtGrade->Text();
+    Show(unit);
+    if (unit.grade < 1 || unit.grade > lastNumbered) txtGrade->SetText(templateText);
+}
+
 }  // namespace hexfief

@@ -12,6 +12,8 @@ public:
     static void Describe(Schema<SoldierFace>& schema);
 
     void Show(const UnitDataRow& unit, FactionType side = FactionType::Player);
+    /// The same, but grades outside 1 to `lastNumbered` leave the grade's text as the template has it.
+    void Show(const UnitDataRow& unit, int lastNumbered);
 
 private:
     Ref<Image> imgPortrait;

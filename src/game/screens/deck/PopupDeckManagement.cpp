@@ -77,6 +77,7 @@ private:
         const bool isListed =
             std::ranges::any_of(cards, [this](const auto& card) { return card->Order() == selectedOrder; });
         PlayInfo::Inst()->RemoveSpellcard(selectedSpellCardId);
+        // Saved at once: a stop before the next change would otherwise bring the card back.
         PlayInfo::Inst()->SetDirty();
         SetList();
         Run(SelectPrevOrder(isListed ? selectedOrder : 0));

@@ -1,3 +1,4 @@
+#include "game/framework/NDebug.h"
 #include "game/screens/deck/ItemSpellCard.h"
 #include "game/screens/heroes/LordWidgets.h"
 #include "game/screens/units/UnitCard.h"
@@ -27,6 +28,8 @@ public:
         unitInfo->Object().SetActive(unit);
         spellCardInfo->Object().SetActive(card);
         skillInfo->Object().SetActive(skill);
+        const bool isNamed = id.starts_with("unit") || id.starts_with("spell") || id.starts_with("skill");
+        if (isNamed && !unit && !card && !skill) NDebug::LogErrorFormat("[PopupSubInformation] No row for '{0}'", id);
         if (unit) unitInfo->Show(*unit);
         if (card) spellCardInfo->Show(*card);
         if (skill) skillInfo->SetOffered(*skill);

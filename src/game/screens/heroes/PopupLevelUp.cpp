@@ -65,6 +65,7 @@ private:
 
     void OnClickSkill(int index) {
         PlayInfo::Inst()->PlayerLord->AddSkill(skillIds.at(index));
+        // Saved at once: a stop before the next change would otherwise lose the skill taken.
         PlayInfo::Inst()->SetDirty();
         OnClickClose();
     }

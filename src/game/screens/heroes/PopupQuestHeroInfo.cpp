@@ -1,3 +1,4 @@
+#include "game/framework/NDebug.h"
 #include "game/screens/heroes/HeroDetails.h"
 #include "game/tables/TD.h"
 #include "game/ui/NPanel.h"
@@ -15,7 +16,10 @@ public:
     void OnOpen(const Values& values) override {
         NPanel::OnOpen(values);
         const HeroDataRow* hero = TD::Hero(values[0].As<std::string>());
-        if (!hero) return OnClickClose();
+        if (!hero) {
+            NDebug::LogErrorFormat("[PopupQuestHeroInfo] No hero '{0}'", values[0].As<std::string>());
+            return OnClickClose();
+        }
         details->SetHero(*hero, hero->levelAppearance);
     }
 

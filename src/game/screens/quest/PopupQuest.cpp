@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/framework/NDebug.h"
 #include "game/framework/ORVAExtension.h"
 #include "game/quest/QuestManager.h"
 #include "game/screens/quest/ItemQuestChoice.h"
@@ -67,7 +68,11 @@ void PopupQuest::Describe(Schema<PopupQuest>& schema) {
 void PopupQuest::OnOpen(const Values& values) {
     NPanel::OnOpen(values);
     questData = values[0].As<const QuestDataRow*>();
-    if (!questData) return OnClickClose();
+    // Without a quest there is nothing to say, and nothing to press on but a dialog that never ends.
+    if (!questData) {
+        NDebug::LogError("[PopupQuest] Opened without a quest");
+        return OnClickClose();
+    }
     isRandom = values[1].As<bool>();
     Quests().RandomRewardValueInit(*questData);
 
@@ -78,6 +83,7 @@ void PopupQuest::OnOpen(const Values& values) {
     const std::string& id = questData->id;
     const bool isCurrent = id == (isRandom ? Quests().CurrentRandomQuestId() : Quests().CurrentQuestId());
     if (isCurrent && Quests().CanQuestClear(id)) {
+        // The report tells of the answer that the quest engine will pay, which is the one chosen.
         SetReaction(Quests().ChosenAnswer(id));
     } else {
         SetQuest();
@@ -114,7 +120,8 @@ void PopupQuest::SetDialog(const std::string& text) {
 
 Sequence PopupQuest::CheckFTUE() {
     co_await NextFrame();
-    // One speaks at a time: the lesson waits until the character has had their say.
+    // One speaks at a time: the lesson waits until the character has had their say, for a lesson opened over the
+    // dialog would hide its line half said.
     co_await Until([this] { return speech->GetState() == TypedSpeech::State::WaitAction; });
     StartLessons(Moment::TextStarts);
 }
@@ -137,6 +144,7 @@ void PopupQuest::OnClick() {
 void PopupQuest::FinishRandomQuest() {
     const std::string& id = questData->id;
     if (!Quests().OngoingQuests.contains(id) || !Quests().CanQuestClear(id)) return OnClickClose();
+    // Remembered by the quest engine, so that a report given in a later dialog still pays the answer chosen.
     const int choiceIndex = Quests().ChosenAnswer(id);
     ShowRewards(choiceIndex, [id, choiceIndex] {
         Quests().ClearQuest(id, true, choiceIndex);
@@ -161,12 +169,14 @@ void PopupQuest::AdvanceQuest() {
         SetReaction(1);
         return StartLessons(Moment::Reaction);
     }
+    // A quest that waits for its task and has no answers to press would hold the dialog open for good.
     if (!sawReaction) return OnClickClose();
 
     // Both are read first: clearing the quest changes them.
     const bool clears = Quests().CanQuestClear(id);
     const int choiceIndex = Quests().ChosenAnswer(id);
     EventManager::RequestEvent(GameEvent::QuestEventEnd, {id});
+    // A quest whose task is not done is not cleared and pays nothing, so no rewards are listed or flown.
     clears ? ShowRewards(choiceIndex, [] {}) : OnClickClose();
 }
 

@@ -124,10 +124,12 @@ void PopupFTUE::ShowDialog() {
 Sequence PopupFTUE::SetHighlight(Ref<GameObject> target) {
     // A list that was built this frame is not laid out yet.
     co_await NextFrame();
+    // A target gone meanwhile leaves nothing to point at, as a path that names nothing does.
     if (!target) {
         OnClickClose();
         co_return;
     }
+    // The spot is all that can be pressed, so it must not lie out of a list's view.
     if (const auto list = target->GetInParent<ScrollList>()) list->Reveal(target);
     trHighlightObj = target;
     FollowTarget();
@@ -142,6 +144,7 @@ void PopupFTUE::OnLateUpdate() {
 
 void PopupFTUE::FollowTarget() {
     Vec2 center(0);
+    // An object of the world has no size on the screen, and a spot of none could not be pressed.
     Vec2 size(Control::kMinTouchSize);
     if (ftueData->isHighlightUI) {
         const Rect box = trHighlightObj->Rect().WorldRect();
@@ -163,6 +166,7 @@ void PopupFTUE::FollowTarget() {
 
     const Vec2 tip = center + screen / Canvas::kReferenceSize * Vec2(ftueData->fingerOffsetX, ftueData->fingerOffsetY);
     goFinger->SetPosition(Vec3(tip, 0));
+    // A hand that would hang off the bottom of the screen points from above instead.
     const bool fitsBelow = tip.y > goHand->Rect().Size().y * Canvas::ScaleFactor();
     goHand->SetLocalScale({1, fitsBelow ? 1 : -1, 1});
 

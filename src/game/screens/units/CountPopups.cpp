@@ -21,10 +21,11 @@ public:
     void OnOpen(const Values& values) override {
         NPanel::OnOpen(values);
         unitId = values[0].As<std::string>();
-        maxCount = std::max(values[1].As<int>(), 0);
+        maxCount = values[1].As<int>();
         fromFirst = values[2].As<bool>();
         ORVAExtension::LoadImageAsync(imgUnit, TD::CombatUnit(unitId)->addressPortraitDot);
-        moveCount->Reset(maxCount, maxCount);
+        // An over-full receiving side gives a most below 0: the count stays at 0.
+        moveCount->Reset(std::max(maxCount, 0), std::max(maxCount, 0));
     }
 
 protected:
@@ -94,7 +95,7 @@ private:
     }
 
     void OnClickConfirm() override {
-        if (maxCount > 0) return Confirm(GameEvent::UI_UnitsMoved);
+        if (maxCount != 0) return Confirm(GameEvent::UI_UnitsMoved);
         OnClickClose();
         Dialogs::AlertRow(fromFirst ? "ReserveMax" : "SquadMax");
     }

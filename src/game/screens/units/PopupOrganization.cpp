@@ -62,7 +62,8 @@ private:
     static int Capacity(bool squad) {
         return squad ? PlayInfo::Inst()->PlayerLord->Command() : PlayInfo::Inst()->GetReserveCapacity();
     }
-    int Room(bool squad) { return std::max(Capacity(squad) - TotalCount(Units(squad)), 0); }
+    /// Below 0 when a lowered capacity has left that side over-full.
+    int Room(bool squad) { return Capacity(squad) - TotalCount(Units(squad)); }
 
     void Rebuild() {
         const auto squad = FillWithSlots<ItemUnitSlot>(*scrOrganizedUnits, goItemUnitSlot, tempSquadUnits);
@@ -108,14 +109,17 @@ private:
     void OnClickReserveToSquadAuto() {
         std::vector<std::pair<std::string, int>> kinds(tempReserveUnits.begin(), tempReserveUnits.end());
         std::ranges::stable_sort(kinds, std::greater(), [](auto& kind) { return TD::CombatUnit(kind.first)->power; });
-        for (const auto& [id, count] : kinds)
+        for (const auto& [id, count] : kinds) {
+            if (Room(true) <= 0) break;
             MoveUnits(id, std::min(count, Room(true)), tempReserveUnits, tempSquadUnits);
+        }
         Rebuild();
     }
 
     void OnClickConfirm() {
         PlayInfo::Inst()->SquadUnits = tempSquadUnits;
         PlayInfo::Inst()->ReserveUnits = tempReserveUnits;
+        // Saved at once: a stop before the next change would otherwise undo the new order of the army.
         PlayInfo::Inst()->SetDirty();
         EventManager::RequestEvent(GameEvent::UpdateSquadUnits);
         OnClickClose();

@@ -157,6 +157,7 @@ private:
 
     void Dismiss() {
         PlayInfo::Inst()->ReserveUnits = tempReserveUnits;
+        // Saved at once: a stop before the next change would otherwise bring the dismissed units back, refunds lost.
         PlayInfo::Inst()->SetDirty();
         Dialogs::Alert(GetDestroyResult(std::exchange(tempDeleteUnits, {})));
         Rebuild();

@@ -44,6 +44,18 @@ TEST_F(MfgSoldiersTest, EachClassOffersTheLastRowThatItsBestBarracksAllows) {
     EXPECT_TRUE(UIManager::IsOpened("PopupMatchupDiagram"));
 }
 
+TEST_F(MfgSoldiersTest, TheListNumbersTheFirstThreeGradesAndNoOther) {
+    Build(MfgSwordMan);
+    for (const auto& [grade, text] : {std::pair{1, "I"}, {3, "III"}, {4, ""}}) {
+        Swordsman().grade = grade;
+        Open("PopupMfgSoldiers");
+        EXPECT_EQ(Driver::TextOf("ItemMfgUnitType0/Grade"), text) << grade;
+        if (grade == 4) EXPECT_TRUE(TakeError("no skin 'blue_sword3'"));
+        UIManager::Close("PopupMfgSoldiers");
+        Step();
+    }
+}
+
 TEST_F(MfgSoldiersTest, TheScarcestResourceBoundsTheOrderAndAFreeOneDoesNot) {
     Build(MfgSwordMan);
     SetStores(250, 90, 0);

@@ -82,6 +82,10 @@ TEST_F(PopupQuestTest, ADialogWithoutAnswersAlwaysCloses) {
     Open("q");
     Tap();
     EXPECT_FALSE(IsOpen());
+
+    UIManager::Open("PopupQuest", {static_cast<const QuestDataRow*>(nullptr), false});
+    EXPECT_TRUE(TakeError("without a quest"));
+    EXPECT_FALSE(IsOpen());
 }
 
 TEST_F(PopupQuestTest, TheSecondQuestTeachesAtEachOfItsSteps) {
