@@ -73,7 +73,9 @@ void UIManager::OpenToast(std::string toastMessage) {
 
 Sequence UIManager::ShowToast(std::string textId) {
     co_await NextFrame();
-    if (const auto* row = LocalDb::GetData<TextDataRow>(textId)) Open(kToast, {VrbDataUtil::Text(row)});
+    const auto* row = LocalDb::GetData<TextDataRow>(textId);
+    if (!row) co_return NDebug::LogWarning("UIManager.OpenToast : no Text row \"" + textId + "\"");
+    Open(kToast, {VrbDataUtil::Text(row)});
 }
 
 void UIManager::TestScreenFx(ScreenFxType type) { Open("PopupScreenFx", {type}); }
