@@ -59,6 +59,7 @@ Ref<NPanel> UIManager::OpenPanel(const std::string& panelName, Ref<GameObject> p
         throw;
     }
     std::erase(opening, panel);
+    // One that closed itself as it opened hides nothing: the panel beneath would stay hidden with nothing over it.
     if (IsGone(panel)) return {};
 
     SetTopActive(IsPopup(panel));
