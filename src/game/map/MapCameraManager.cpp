@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "game/ui/NPanel.h"
+#include "game/ui/UIManager.h"
 
 namespace hexfief {
 
@@ -28,6 +29,13 @@ void MapCameraManager::Describe(Schema<MapCameraManager>& schema) {
     schema.Field("vCam_world", &MapCameraManager::vCam_world).Required();
     schema.Field("vCam_focus", &MapCameraManager::vCam_focus).Required();
     schema.Field("brain", &MapCameraManager::brain).Required();
+}
+
+void MapCameraManager::OnCreate() {
+    MonoSingleton::OnCreate();
+    Global<UIManager::MapCamera>().camera = []() -> const Camera* {
+        return Exists() ? Inst()->brain->Get<Camera>().Ptr() : nullptr;
+    };
 }
 
 void MapCameraManager::SetCamerasActive(bool active) {

@@ -30,6 +30,9 @@ public:
     Ref<CameraBrain> brain;
 
 private:
+    /// Lends the real camera to the resource fly effect.
+    void OnCreate() override;
+
     /// Where a view keeps its height and angle, and with that field of view shows `pos` in the middle of what the
     /// panels leave clear.
     static Vec3 Aim(const GameObject& view, Vec3 pos, float fieldOfView);

@@ -80,10 +80,10 @@ struct DomainObjectDataRow : IRow {
     HEXFIEF_FIELD(std::string, domainPortrait);
     HEXFIEF_FIELD(int, domainFigure);
     HEXFIEF_FIELD(int, reqLordLevel);
-    HEXFIEF_FIELD(int, domainGoldUse);  ///< Must be held, like wood and iron, but is not spent.
+    HEXFIEF_FIELD(int, domainGoldUse);  ///< Paid when it is bought, like wood, iron and jewels.
     HEXFIEF_FIELD(int, domainWoodUse);
     HEXFIEF_FIELD(int, domainIronUse);
-    HEXFIEF_FIELD(int, domainGemUse);  ///< The price, 0 if not for sale.
+    HEXFIEF_FIELD(int, domainGemUse);  ///< Jewels; 0 if not for sale.
 };
 
 /// A stage; `id` is also the address of its map.

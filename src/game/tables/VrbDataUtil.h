@@ -3,7 +3,8 @@
 #include "game/tables/Rows.h"
 
 /// The language switch. Each accessor gives the row's Korean or English column as stored, never falling back to the
-/// other language, and empty text for a null row.
+/// other language, and empty text for a null row: a text that is missing leaves a gap on the screen rather than end
+/// what the player was doing.
 namespace hexfief::VrbDataUtil {
 
 /// False until the start-up hook has chosen the language.

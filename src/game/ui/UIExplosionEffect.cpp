@@ -33,17 +33,21 @@ void UIExplosionEffectItem::Describe(Schema<UIExplosionEffectItem>& schema) {
     schema.Field("sfxKey", &UIExplosionEffectItem::sfxKey).Names("sound");
 }
 
-void UIExplosionEffectItem::SetIcon(const Asset<Sprite>& spr) {
+Ref<UIExplosionEffectItem> UIExplosionEffectItem::SetIcon(const Asset<Sprite>& spr) {
     if (spr) imgIcon->sprite = spr;
+    return this;
 }
 
-void UIExplosionEffectItem::Play(Vec3 startPos, Vec3 targetPos, OnLanded onCompleted, float spredFactor) {
+Ref<UIExplosionEffectItem> UIExplosionEffectItem::Play(Vec3 startPos, Vec3 targetPos, OnLanded onCompleted,
+                                                       float spredFactor) {
     Stop();
     flight = Run(Fly(Vec2(startPos), Vec2(targetPos), std::move(onCompleted), spredFactor));
+    return this;
 }
 
 void UIExplosionEffectItem::OnEnable() {
     imgIcon->color = kWhite;
+    Stop();
     KillTweens(*trPivot);
     trPivot->SetLocalScale(Vec3(0.3f));
     TweenScale(*trPivot, targetScale, 0.3f).SetEase(Ease::OutSine);
@@ -115,9 +119,10 @@ Sequence UIExplosionEffect::Burst(Asset<Sprite> sprIcon, int count, Vec3 startPo
     for (int i = 0; i < count; ++i) {
         const Item item = Take();
         item->targetScale = targetScale;
-        item->SetIcon(sprIcon);
+        item->SetPosition(startPos);
         item->Object().SetActive(true);
-        item->Play(startPos, targetPos, onLanded, 1);
+        item->SetOwner(this);
+        item->SetIcon(sprIcon)->Play(startPos, targetPos, onLanded, 1);
         co_await Seconds(kSecondsBetweenIcons);
     }
     while (*landed < count) co_await Seconds(kSecondsBetweenIcons);

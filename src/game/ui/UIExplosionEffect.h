@@ -16,6 +16,8 @@ protected:
     ~ResourceCounters() = default;
 };
 
+class UIExplosionEffect;
+
 /// One icon of a burst: it pops outward, then swings to the target. Positions are screen pixels.
 class UIExplosionEffectItem final : public Component {
 public:
@@ -24,9 +26,13 @@ public:
     static void Describe(Schema<UIExplosionEffectItem>& schema);
 
     /// Without a sprite the picture stays.
-    void SetIcon(const Asset<Sprite>& spr);
-    void Play(Vec3 startPos, Vec3 targetPos, OnLanded onCompleted, float spredFactor);
+    Ref<UIExplosionEffectItem> SetIcon(const Asset<Sprite>& spr);
+    Ref<UIExplosionEffectItem> Play(Vec3 startPos, Vec3 targetPos, OnLanded onCompleted, float spredFactor);
     void Stop() { flight.Stop(); }
+    void SetOwner(Ref<UIExplosionEffect> ownerFx) { owner = ownerFx; }
+    Ref<UIExplosionEffect> Owner() const { return owner; }
+    Vec3 Position() const { return Object().Position(); }
+    /// The icons lie in the screen's plane.
     void SetPosition(Vec3 position) { Object().SetPosition({position.x, position.y, 0}); }
 
     Vec3 targetScale{1};
@@ -45,6 +51,8 @@ private:
     /// Played as it lands.
     std::string sfxKey;
     SequenceHandle flight;
+    /// The burst that made it.
+    Ref<UIExplosionEffect> owner;
 };
 
 /// A burst of icons that fly from a gain to its counter.

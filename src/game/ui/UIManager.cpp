@@ -59,6 +59,7 @@ Ref<NPanel> UIManager::OpenPanel(const std::string& panelName, Ref<GameObject> p
         throw;
     }
     std::erase(opening, panel);
+    // One that closed itself as it opened hides nothing: the panel beneath would stay hidden with nothing over it.
     if (IsGone(panel)) return {};
 
     SetTopActive(IsPopup(panel));
@@ -73,7 +74,9 @@ void UIManager::OpenToast(std::string toastMessage) {
 
 Sequence UIManager::ShowToast(std::string textId) {
     co_await NextFrame();
-    if (const auto* row = LocalDb::GetData<TextDataRow>(textId)) Open(kToast, {VrbDataUtil::Text(row)});
+    const auto* row = LocalDb::GetData<TextDataRow>(textId);
+    if (!row) co_return NDebug::LogWarning("UIManager.OpenToast : no Text row \"" + textId + "\"");
+    Open(kToast, {VrbDataUtil::Text(row)});
 }
 
 void UIManager::TestScreenFx(ScreenFxType type) { Open("PopupScreenFx", {type}); }

@@ -6,6 +6,7 @@
 
 namespace hexfief {
 
+class Camera;
 enum class ScreenFxType : int32_t;
 struct FTUEDataRow;
 
@@ -77,10 +78,15 @@ public:
     };
 
     /// Icons burst from the middle of the screen, from an object on the map or from a screen point, and fly to the
-    /// resource's counter. Nothing happens without the map's panel.
+    /// resource's counter. Nothing happens without the map's panel, nor, from an object, without the map's camera.
     static void CoinBurst(ResourceType type, int64_t amount);
     static void CoinBurst(ResourceType type, int64_t amount, Ref<GameObject> worldObject);
     static void CoinBurst(ResourceType type, int64_t amount, Vec3 startPos);
+    /// The camera through which the map is seen, lent by the map's camera rig, which stands above the panels. Reached
+    /// as `Global<UIManager::MapCamera>()`; it gives null while there is no rig.
+    struct MapCamera {
+        std::function<const Camera*()> camera;
+    };
 
 private:
     using Panels = std::vector<Ref<NPanel>>;

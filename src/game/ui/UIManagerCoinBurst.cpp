@@ -1,3 +1,4 @@
+#include "engine/core/Global.h"
 #include "engine/render/Camera.h"
 #include "game/framework/ResourceManager.h"
 #include "game/ui/UIExplosionEffect.h"
@@ -10,7 +11,9 @@ void UIManager::CoinBurst(ResourceType type, int64_t amount) {
 }
 
 void UIManager::CoinBurst(ResourceType type, int64_t amount, Ref<GameObject> worldObject) {
-    const Camera* camera = Camera::Main();
+    // The map's camera rather than whichever draws the frame: the object stands on the map.
+    const auto& lent = Global<MapCamera>().camera;
+    const Camera* camera = lent ? lent() : nullptr;
     if (camera && worldObject) CoinBurst(type, amount, camera->WorldToScreenPoint(worldObject->Position()));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/Global.h"
+#include "game/framework/NDebug.h"
 #include "game/tables/TD.h"
 #include "game/ui/UIManager.h"
 
@@ -22,7 +23,13 @@ std::vector<const FTUEDataRow*> StepsOf(int group) {
 
 void UIManager::ShowFTUE(int groupIndex, int index) {
     if (!Exists() || std::ranges::count(SawFTUEs(), groupIndex) > 0) return;
-    Inst()->Run(Inst()->ShowFTUEStep(StepsOf(groupIndex), std::max(index, 0)));
+    auto steps = StepsOf(groupIndex);
+    index = std::max(index, 0);
+    if (index >= std::ssize(steps)) {
+        NDebug::LogWarningFormat("UIManager.ShowFTUE : group {0} has no step {1}", groupIndex, index);
+    }
+    // Even without a step to show, the tutorial popup that is open closes, as at every step.
+    Inst()->Run(Inst()->ShowFTUEStep(std::move(steps), index));
 }
 
 void UIManager::ShowFTUENextStep(int groupIndex, int index) {

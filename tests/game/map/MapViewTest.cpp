@@ -10,6 +10,7 @@
 #include "game/map/PanAndZoom.h"
 #include "game/player/GameManager.h"
 #include "game/ui/NPanel.h"
+#include "game/ui/UIManager.h"
 
 namespace hexfief {
 namespace {
@@ -73,6 +74,14 @@ TEST_F(MapViewTest, AGlideBringsItsGoalToTheMiddleOfWhatTheHudLeavesClear) {
     EXPECT_NEAR(seen.x, clear.x, 1);
     EXPECT_LT(seen.y, clear.y) << "what stands on the tile is shown too";
     EXPECT_GT(seen.y, clear.y - 0.1f * float(Screen::Size().y));
+}
+
+TEST_F(MapViewTest, TheRigLendsItsCameraToBurstsFromTheMapAlsoWhileAnotherDraws) {
+    const Camera* own = MapCameraManager::Inst()->brain->Get<Camera>().Ptr();
+    EXPECT_EQ(Global<UIManager::MapCamera>().camera(), own);
+    MapCameraManager::Inst()->SetCamerasActive(false);
+    EXPECT_NE(Camera::Main(), own);
+    EXPECT_EQ(Global<UIManager::MapCamera>().camera(), own);
 }
 
 TEST_F(MapViewTest, AMapLoadedAtNightIsDarkWithShortSightUntilDawn) {

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
@@ -135,6 +136,16 @@ TEST_F(PanelStackTest, AToastStandsInForNobodyAndGoesWhileTimeIsFrozen) {
     EXPECT_EQ(Stack(), "PanelA");
 }
 
+TEST_F(PanelStackTest, AToastOrATutorialStepWithoutItsRowOpensNothingAndSaysSo) {
+    GameObject::Create("PlayInfo")->Add<PlayInfo>();
+    UIManager::OpenToast("no_such_text");
+    UIManager::ShowFTUE(901);
+    Step(3);
+    EXPECT_EQ(Stack(), "");
+    EXPECT_TRUE(Logged("no Text row \"no_such_text\""));
+    EXPECT_TRUE(Logged("group 901 has no step 0"));
+}
+
 TEST_F(PanelStackTest, MovesAPopupInsideTheCanvas) {
     const auto popup = Open("PopupA");
     popup->Object().SetPosition({-50, 5000, 0});
@@ -225,7 +236,8 @@ TEST_F(PanelStackTest, ABurstFliesOneToTwentyFiveIconsToTheCounterUnderEveryPopu
         }
         ASSERT_TRUE(StepUntil([&] {
             for (const auto& item : UIManager::UICanvas()->GetAllInChildren<UIExplosionEffectItem>()) {
-                if (glm::distance(item->Object().Position(), ProbePanel::kCounter) > 0.1f) {
+                EXPECT_EQ(item->Owner()->Object().Parent(), UIManager::UICanvas());
+                if (glm::distance(item->Position(), ProbePanel::kCounter) > 0.1f) {
                     flying.insert(item.Id());
                 } else {
                     landed += int(flying.erase(item.Id()));
@@ -237,6 +249,35 @@ TEST_F(PanelStackTest, ABurstFliesOneToTwentyFiveIconsToTheCounterUnderEveryPopu
         UIManager::Close(alert);
         UIManager::Close(later);
     }
+}
+
+TEST_F(PanelStackTest, ABurstFromAnObjectStartsWhereTheMapsCameraSeesIt) {
+    const auto startOfBurst = [this](Ref<GameObject> object) -> std::optional<Vec3> {
+        UIManager::CoinBurst(ResourceType::Wood, 1, object);
+        Step();
+        const auto icons = UIManager::UICanvas()->GetAllInChildren<UIExplosionEffectItem>();
+        return icons.empty() ? std::nullopt : std::optional(icons.front()->Position());
+    };
+    Open("PanelMapPlay");
+    const auto coin = GameObject::Create("Coin");
+    const auto drawing = GameObject::Create("Drawing");
+    drawing->SetPosition({0, 0, -10});
+    drawing->Add<Camera>();
+    EXPECT_FALSE(startOfBurst(coin)) << "there is no map camera";
+
+    const auto mapView = GameObject::Create("MapView");
+    mapView->SetPosition({3, 1, -10});
+    const Ref<Camera> mapCamera = mapView->Add<Camera>();
+    mapView->SetActive(false);
+    Global<UIManager::MapCamera>().camera = [mapCamera]() -> const Camera* { return mapCamera.Ptr(); };
+    const auto start = startOfBurst(coin);
+    ASSERT_TRUE(start);
+    const Vec2 seen(mapCamera->WorldToScreenPoint(coin->Position()));
+    const Vec2 drawn(drawing->Get<Camera>()->WorldToScreenPoint(coin->Position()));
+    ASSERT_GT(glm::distance(seen, drawn), 150);
+    // The icon has flown for a frame towards a point at most 100 pixels away.
+    EXPECT_LT(glm::distance(Vec2(*start), seen), 100);
+    EXPECT_EQ(start->z, 0);
 }
 
 TEST_F(PanelStackTest, OnlyTheTopmostWindowShowsItsCloseButton) {

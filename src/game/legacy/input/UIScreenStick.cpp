@@ -49,6 +49,7 @@ void UIScreenStick::SetDynamicOriginRange(float range) {
 }
 
 void UIScreenStick::OnStart() {
+    // A mouse and a touch screen are the pointers that the game's input knows; it has no pen or hand controller.
     if (pointerDownAction.bindings.empty()) pointerDownAction.bindings = {"<Mouse>/press", "<Touchscreen>/press"};
     if (pointerMoveAction.bindings.empty()) pointerMoveAction.bindings = {"<Mouse>/position", "<Touchscreen>/position"};
     if (!HasDynamicOrigin()) return;

@@ -42,6 +42,7 @@ void UIViewManager::OnDestroy() {
     CleanUpUIViews(true, true);
     uiViews.clear();
     for (UIViewConfig& config : uiViewConfigs) config.Release();
+    // A duplicate that removes itself must leave the views' listeners to the manager that stays.
     if (IsRegistered()) Global<UIViewBase::StaticEvents>() = {};
     for (auto* signal : {&OnBeforeStartUpUIView, &OnAfterStartUpUIView, &OnBeforeCleanUpUIView}) signal->Clear();
     OnOutMostShouldExit.Clear();
@@ -89,6 +90,7 @@ void UIViewManager::ProcessUIViewStackInfos(const std::vector<UIViewStackUpdater
 
 Ref<UIViewBase> UIViewManager::ChangeToTop(Ref<UIViewBase> previous) {
     isChangingUIView = true;
+    // Going back past the bottom leaves no view to enter, so the old one is only cleaned up.
     if (uiViewStackInfos.empty()) {
         BeginChangeUIView(previous);
         return {};
@@ -216,6 +218,8 @@ void UIViewManager::SetLetterBoxContents(const std::vector<Ref<GameObject>>& con
 }
 
 void UIViewManager::PauseIdleMonitor(bool isPause) {
+    // Told twice, it changes nothing: a second resume would count the paused span again, and a second pause would
+    // forget when the pause began.
     if (std::exchange(isIdleMonitoringPaused, isPause) == isPause) return;
     if (isPause) {
         idleMonitorPauseTime = Time::UnscaledNow();

@@ -153,6 +153,8 @@ void PopupFTUE::FollowTarget() {
     } else if (const Camera* camera = Camera::Main()) {
         center = camera->WorldToScreenPoint(trHighlightObj->Position());
     }
+    // A spot in the world without a size of its own is a finger's width: one of no size could never be pressed,
+    // and nothing else can be.
     if (ftueData->highlightSizeX > 0 && ftueData->highlightSizeY > 0) {
         size = {ftueData->highlightSizeX, ftueData->highlightSizeY};
     }
