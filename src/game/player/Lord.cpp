@@ -56,6 +56,8 @@ float Lord::GetPassiveSkillBonus(PassiveSkillType type) const {
     return figure;
 }
 
+// The highest level held counts. The lord holds one level of a kind unless a quest hands over a lower level than
+// the one held, and that gift must not take away the bonus that the higher level gives.
 OrderedMap<PassiveSkillType, int> Lord::GetMaxLevelPassiveSkills() const {
     OrderedMap<PassiveSkillType, int> levels;
     for (const std::string& id : PassiveSkillIds) {

@@ -30,7 +30,8 @@ public:
     /// Null outside the row list.
     virtual const IRow* GetFromIndex(int index) const = 0;
 
-    /// Appends a row of the table's own type. A null row only takes up the key. Throws if the key is taken.
+    /// Appends a row of the table's own type. A null row only takes up the key, and has no place in the row list: every
+    /// caller that walks the list reads each row it meets. Throws if the key is taken.
     void Add(std::string key, std::shared_ptr<IRow> row);
     bool Remove(std::string_view key);
     void Clear();

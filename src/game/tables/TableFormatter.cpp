@@ -76,16 +76,19 @@ public:
     void Read(float& number) { number = std::bit_cast<float>(Int()); }
     void Read(bool& flag) { flag = Take(1)[0] != 0; }
 
+    /// A row keeps no text apart from an empty one, so no text at all reads as empty: every reader of a row asks
+    /// only whether a text, or an array, is empty.
     void Read(std::string& text) {
         if (const int length = Int(); length != kAbsent) text = DecodeUtf8(Take(length));
     }
 
+    /// An array of an enumeration arrives as one of numbers, which `enumerated` tells apart: its limit counts elements.
     template <class Element>
-    void Read(std::vector<Element>& array) {
+    void Read(std::vector<Element>& array, bool enumerated = false) {
         const int count = Int();
         if (count == kAbsent) return;
         // Every element takes at least a word, so a hostile count is refused before anything is allocated.
-        const int limit = std::is_arithmetic_v<Element> ? kArrayLimit / kWord : kArrayLimit;
+        const int limit = std::is_arithmetic_v<Element> && !enumerated ? kArrayLimit / kWord : kArrayLimit;
         if (count < 0 || count > limit || count > std::ssize(rest) / kWord) {
             throw TableError(fmt::format("an array cannot have {} elements here", count));
         }
@@ -116,7 +119,15 @@ std::shared_ptr<IRow> ReadRow(const RowSchema& schema, Reader& file) {
         Reader value(bytes);
         value.Take(offset);
         ColumnValue cell = field.blank;
-        std::visit([&](auto& target) { value.Read(target); }, cell);
+        std::visit(
+            [&]<class Value>(Value& target) {
+                if constexpr (std::is_same_v<Value, std::vector<int>>) {
+                    value.Read(target, field.names != nullptr);
+                } else {
+                    value.Read(target);
+                }
+            },
+            cell);
         field.set(*row, std::move(cell));
     }
     return row;

@@ -14,6 +14,7 @@ std::string Scramble(std::string bytes, std::string_view key);
 
 /// Reads unscrambled bytes. Throws TableError for a duplicate id and for anything that does not lie inside the file or
 /// inside its row. A field that a row does not store keeps its default; fields unknown to the schema are ignored.
+/// Every value is decoded here, so that a damaged file stops the start-up instead of surfacing in play.
 std::unique_ptr<ITable> Read(const RowSchema& schema, std::string_view bytes);
 
 /// The canonical layout: every field stored, in order, without gaps. Pairs keep their order, and a key without a row

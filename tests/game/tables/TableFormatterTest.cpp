@@ -140,6 +140,19 @@ TEST(TableFormatter, RefusesHostileFiles) {
     }
 }
 
+TEST(TableFormatter, AnArrayOfAnEnumerationIsLimitedByItsElementsAndOneOfNumbersByItsBytes) {
+    // One element more than 67,108,864 bytes of numbers hold.
+    constexpr int kCount = 16'777'217;
+    const std::string elements = Words({kCount}) + std::string(size_t{4} * kCount, '\0');
+    const auto storingOnly = [&](int index) {
+        std::string header = Words({index});
+        for (int i = 0; i < index; ++i) header += Words({0});
+        return OneRow(header + Words({8 + 4 * (index + 1)}) + elements);
+    };
+    EXPECT_EQ(ReadOne<HeroDataRow>(storingOnly(46)).domainSkillTypes.size(), size_t{kCount});
+    EXPECT_THAT([&] { ReadOne<HeroDataRow>(storingOnly(47)); }, ThrowsMessage<TableError>(HasSubstr("16777217")));
+}
+
 TEST(TableFormatter, TruncatedFilesFailAndFlippedBitsFailOrLoad) {
     const RowSchema& schema = *FindRowSchema(SpawnDataRow::kFile);
     const std::string bytes = TableFormatter::Write(schema, *FilledTable(schema));

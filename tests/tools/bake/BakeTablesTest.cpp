@@ -26,6 +26,7 @@ const Fault kFaults[] = {
     {"Spawn", "29999: {like: 10001}", 1, "start with the stateGroup"},
     {"Spawn", "19998: {like: 10001, heroIds: [hero_2]}", 1, "hero_2 must be numbered from 1000"},
     {"PassiveSkill", "skill1_4: {like: skill1_3, passiveSkillLevel: 4}", 1, "passiveSkillLevel must be 1 to 3"},
+    {"PassiveSkill", "skill1_again: {like: skill1_2}", 1, "shares its kind and level"},
     {"Text", "mute: {en: Hello}", 1, "needs both"},
     {"PopupText", "odd: {en: 'Gain {0}', kr: 획득}", 1, "different arguments"},
     {"Gacha", "odd: {like: common_1, tier1Prob: 1}", 1, "add up to 100"},

@@ -137,6 +137,12 @@ void CheckLord(TableSet& set) {
         };
         set.Expect(skill, skill->passiveSkillLevel == 1 || set.Any<PassiveSkillDataRow>(isLevelBelow),
                    "is never offered without the level below it");
+        // A kind and level name one row: the lord may hold either of two such rows, and the rules read the first.
+        const auto isTwin = [&](const PassiveSkillDataRow* other) {
+            return other != skill && other->passiveSkillType == skill->passiveSkillType &&
+                   other->passiveSkillLevel == skill->passiveSkillLevel;
+        };
+        set.Expect(skill, !set.Any<PassiveSkillDataRow>(isTwin), "shares its kind and level with another row");
         // The skill lists show level 3 as the last.
         set.Expect(skill, skill->passiveSkillLevel >= 1 && skill->passiveSkillLevel <= 3,
                    "passiveSkillLevel must be 1 to 3");

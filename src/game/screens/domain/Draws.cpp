@@ -59,6 +59,8 @@ const CombatUnitDataRow* PickUnit(const GachaDataRow& row, int tier) {
 
 // The limit is the one the organisation screen shows, with what the domain adds: a player who sees room is let in.
 bool RefuseIfReserveFull() {
+    // The domain's garrison raises the limit that the reserve keeps, not only the one that the organisation screen
+    // shows: bought, it would otherwise change nothing.
     const bool isFull = TotalCount(PlayInfo::Inst()->ReserveUnits) >= PlayInfo::Inst()->GetReserveCapacity();
     if (isFull) Dialogs::AlertRow("ReserveMax");
     return isFull;
