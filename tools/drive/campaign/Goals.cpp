@@ -127,8 +127,14 @@ bool IsFieldFirst(const Play& play) {
     const QuestManager& quests = *QuestManager::Inst();
     const std::string& id = quests.CurrentQuestId();
     const auto* quest = LocalDb::GetData<QuestDataRow>(id);
-    return quest && quest->Condition(0).type == OwnDomainCountOver && quests.SawFirstDialog.contains(id) &&
-           !quests.CanQuestClear(id);
+    if (!quest || !quests.SawFirstDialog.contains(id)) return false;
+    switch (quest->Condition(0).type) {
+        case OwnDomainCountOver: return !quests.CanQuestClear(id);
+        // Every start offers a random quest, and its answers may bring monsters to new sites: a player who is to
+        // rid the domain of them goes for them, and reports, before he hears any.
+        case MonsterCountUnder: return true;
+        default: return false;
+    }
 }
 
 bool HearRandomQuest(Play& play) {

@@ -63,8 +63,9 @@ bool AnswerScreen(Play& play);
 // Goals.cpp
 /// Reports the guide quest, or does the next thing that it takes.
 bool PursueQuest(Play& play);
-/// A restart ends a field in play. When restarts come too often for one to be waited out, a player who has to take a
-/// field does so as soon as he is back, before anything else eats into the time, unless he has just lost there.
+/// A restart ends a field in play, and brings a random quest. When restarts come too often for a field to be waited
+/// out, a player who has to take a field, or to clear the domain of monsters, does so as soon as he is back, before
+/// anything else eats into the time, unless he has just lost there.
 bool IsFieldFirst(const Play& play);
 bool HearRandomQuest(Play& play);
 bool VisitQuestBuilding(Play& play);
