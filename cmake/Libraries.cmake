@@ -19,6 +19,8 @@ hexfief_library(yaml yaml-cpp)
 hexfief_library(rsvg librsvg-2.0)
 hexfief_library(webp libwebp)
 hexfief_library(benchmark benchmark)
+# The window tests ask for a close as a window manager does.
+hexfief_library(x11 x11)
 
 add_library(recast INTERFACE)
 target_include_directories(recast SYSTEM INTERFACE /usr/include/recastnavigation)

@@ -172,6 +172,9 @@ void Window::PumpEvents() {
 
 void Window::OnWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
+        // SDL sends its quit event only when the last window closes, and the hidden surfaces of shared contexts are
+        // windows too. Only the player's window is shown, so only it can be asked to close.
+        case SDL_WINDOWEVENT_CLOSE: wantsQuit = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: SDL_GL_GetDrawableSize(window, &options.size.x, &options.size.y); break;
         case SDL_WINDOWEVENT_MINIMIZED: isMinimised = true; break;
         case SDL_WINDOWEVENT_RESTORED:

@@ -84,6 +84,7 @@ void TileClickHandler::PressFieldTarget(const TouchTarget& target, Vec3 point) {
     EventManager::RequestEvent(GameEvent(int(first) + int(piece->Faction())), {piece});
 }
 
+// A release after a press that a badge took is a tap on the tile all the same: the lord plans a walk to it.
 void TileClickHandler::Release(Vec2 position) {
     if (Global<Ui>().IsPointerOverUi() || !IsMapShown() || glm::distance(position, downPos) > kTapSlack) return;
     const auto hit = Pick(position);

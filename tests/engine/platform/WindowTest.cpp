@@ -8,6 +8,7 @@
 #include "engine/platform/Window.h"
 #include "engine/ui/Button.h"
 #include "support/AppTest.h"
+#include "support/WindowManager.h"
 
 namespace hexfief {
 namespace {
@@ -115,6 +116,40 @@ TEST_F(WindowTest, MinimisingPausesAndFingersTheWheelAndKeysArrive) {
     app->Run();
     EXPECT_THAT(witness->seen, testing::ElementsAre("pause", "resume", "finger 200 300", "wheel 2", "key"));
     app.reset();
+}
+
+/// Has its window closed as the player closes it, and notes the quit that follows.
+class CloseWitness final : public Component {
+public:
+    std::shared_ptr<bool> quit = std::make_shared<bool>(false);
+
+private:
+    void OnStart() override { AskToClose(SDL_GL_GetCurrentWindow()); }
+
+    void OnUpdate() override {
+        // A request that nobody hears leaves only the signal.
+        if (Time::UnscaledNow() < 10) return;
+        SetEnabled(false);
+        std::raise(SIGTERM);
+    }
+
+    void OnQuit() override { *quit = true; }
+};
+
+TEST_F(WindowTest, ClosingTheWindowQuitsWhileAnotherThreadSharesItsContext) {
+    const VirtualDisplay display;
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    options.headless = false;
+    RestartApp();
+    // A shared context has a hidden window of its own, and SDL quits only when the last window is closed.
+    auto shared = Global<Window>().ShareContext();
+    ASSERT_TRUE(shared);
+    const auto quit = GameObject::Create("Witness")->Add<CloseWitness>()->quit;
+    app->Run();
+    EXPECT_LT(Time::UnscaledNow(), 5);
+    shared.reset();
+    app.reset();
+    EXPECT_TRUE(*quit);
 }
 
 TEST_F(WindowTest, TheProgramRefusesABadStartInOneLine) {

@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "game/map/MapCameraManager.h"
+#include "game/map/TileClickHandler.h"
+#include "game/map/TileUI.h"
 #include "game/map/TilemapSaveAndLoader.h"
 #include "game/map/TouchTarget.h"
 #include "game/player/GamePlayManager.h"
@@ -80,8 +82,33 @@ TEST_F(TileTaps, ATapOnTheBadgeCollectsAndSelectsNothing) {
     Wait(row->mfgTime + 1);
     const int gold = Info().Gold();
     const Vec2 bubble(Camera::Main()->WorldToScreenPoint(Castle()->Object().FindDeep("Indicator")->Position()));
-    EXPECT_THAT(EventsOfTap(bubble), Not(Contains(GameEvent::MAP_OnTileClick)));
+    const auto events = EventsOfTap(bubble);
+    EXPECT_THAT(events, Not(Contains(GameEvent::MAP_OnTileClick)));
+    EXPECT_THAT(events, Contains(GameEvent::MAP_OnTileClickUp)) << "the lord still hears the tap";
     EXPECT_EQ(Info().Gold(), gold + row->resource1Value);
+}
+
+TEST_F(TileTaps, ABubbleTakesThePressesOnWhatItShowsAndNoMore) {
+    PointOfCell(driver, Castle()->cellPos, true);
+    Wait(Castle()->Property()->TileBuildingData()->mfgTime + 1);
+    const auto bubble = Castle()->Object().FindDeep("Indicator");
+    ASSERT_TRUE(bubble->ActiveInHierarchy());
+    // Points of the bubble's sprite, in its own units: the round bubble is 1.34 across and stands 0.125 above the
+    // sprite's middle, over its tail. The corners of the sprite show the tile behind.
+    const struct {
+        Vec2 point;
+        bool isBubble;
+    } points[] = {
+        {{0, 0.125f}, true},     {{0.6f, 0.125f}, true},   {{-0.6f, 0.125f}, true}, {{0, 0.75f}, true},
+        {{0, -0.5f}, true},      {{0.7f, 0.8f}, false},    {{-0.7f, 0.8f}, false},  {{0.7f, -0.6f}, false},
+        {{-0.7f, -0.6f}, false}, {{0.85f, 0.125f}, false}, {{0, 0.92f}, false},
+    };
+    for (const auto& [point, isBubble] : points) {
+        const Vec2 screen(Camera::Main()->WorldToScreenPoint(bubble->TransformPoint(Vec3(point, 0))));
+        const auto hit = TileClickHandler::Pick(screen);
+        ASSERT_TRUE(hit) << point.x << ", " << point.y;
+        EXPECT_EQ(bool(hit->collider->Object().GetInParent<TileUI>()), isBubble) << point.x << ", " << point.y;
+    }
 }
 
 TEST_F(TileTaps, WhatAHeroCollectsFloatsOverTheBuilding) {
