@@ -271,7 +271,7 @@ TEST_F(PlayInfoTest, ASaveWithoutARecordThatCanBeReadGivesWayToTheOneBeforeIt) {
     }
 }
 
-TEST_F(PlayInfoTest, AFrameWhoseSaveIsStoppedAtAnyStepIsWhollyThereOrWhollyAbsentAfterARestart) {
+TEST_F(PlayInfoTest, AFrameWhoseSaveIsStoppedAtAnyStepIsWhollyThereAfterARestartOnceItsFileIsWritten) {
     FaultyDisk disk;
     for (int step = 0; step < FaultyDisk::kStepsOfAReplace; ++step) {
         SCOPED_TRACE(step);
@@ -288,9 +288,10 @@ TEST_F(PlayInfoTest, AFrameWhoseSaveIsStoppedAtAnyStepIsWhollyThereOrWhollyAbsen
         Step();
         EXPECT_TRUE(TakeError("No space left"));
 
+        // The new file is whole once written, and the next start finishes what the renames left undone.
         RestartAfterAKill();
         const bool bought = info->Gold() == 400;
-        EXPECT_EQ(bought, step == FaultyDisk::kStepsOfAReplace - 1);
+        EXPECT_EQ(bought, step > 0);
         EXPECT_EQ(info->Gold(), bought ? 400 : 500);
         EXPECT_EQ(info->Heroes().contains(Hero(step)), bought);
     }
