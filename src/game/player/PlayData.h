@@ -21,10 +21,11 @@ struct PlayData {
     static PlayData New();
 
     Json ToJson() const;
-    /// Reads value by value: a missing member keeps its default, as does one of the wrong kind, and an entry of the
-    /// wrong kind is dropped, each of the latter with a line in the log. Ids that name no row are dropped and numbers
-    /// are brought into range, so that nothing later has to doubt the record. Throws when not one member can be read.
-    static PlayData FromJson(const Json& json);
+    /// Reads value by value: a member that is missing, null or of the wrong kind keeps its default, and an entry of
+    /// the wrong kind is dropped, each with a line in the log. Ids that name no row are dropped and numbers are brought
+    /// into range, so that nothing later has to doubt the record; `mended` tells whether any of that happened. Throws
+    /// when not one member can be read, and when the progress cannot: the cleared quests, the stage or the lord.
+    static PlayData FromJson(const Json& json, bool* mended = nullptr);
 
     int sentiment = 0;
     int gold = 0;

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/assets/Assets.h"
 #include "engine/storage/SaveFormat.h"
 #include "engine/storage/SaveStore.h"
@@ -28,31 +30,53 @@ protected:
         LoadPlayer();
     }
 
+    /// Loads a record that holds these values and, where it names none, the progress of a new player.
     void LoadRecord(const char* text) {
         RestartApp();
         LocalDb::Init();
-        ORVAExtension::Save(PlayData::kSaveKey, Json::parse(text));
+        Json record = Json::parse(text);
+        for (const auto& [member, value] : {std::pair("ClearedQuests", Json::array()), {"Stage", Json(1)}}) {
+            if (!record.contains(member)) record[member] = value;
+        }
+        for (const char* member : {"Level", "exp"}) {
+            if (!record["PlayerLord"].contains(member)) record["PlayerLord"][member] = member[0] == 'L' ? 1 : 0;
+        }
+        ORVAExtension::Save(PlayData::kSaveKey, record);
         LoadPlayer();
     }
 
     FilePath SaveFile(const char* name = SaveStore::kFileName) const { return dataFolder.Path() / name; }
 
+    static std::string Password() { return Assets::Setting("savePassword").get<std::string>(); }
+
     /// Starts the game on the device's newest save and the one before it, each the values of a file in "saves".
     void StartOnSaves(const char* newest, const char* previous = nullptr) {
-        const std::string password = Assets::Setting("savePassword").get<std::string>();
+        std::vector<Json> files;
+        for (const char* fixture : {newest, previous}) {
+            if (!fixture) continue;
+            const auto values = ReadFile(SourceFolder() / "tests/game/player/saves" / (std::string(fixture) + ".json"));
+            ASSERT_TRUE(values) << fixture;
+            files.push_back(Json::parse(*values));
+        }
+        StartOnValues(files);
+    }
+
+    /// The same with the values themselves, newest first.
+    void StartOnValues(const std::vector<Json>& files) {
+        const std::string password = Password();
         app.reset();
         for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
             std::filesystem::remove_all(entry.path());
         }
-        for (const auto& [fixture, file] :
-             {std::pair(newest, SaveStore::kFileName), {previous, SaveStore::kPreviousFileName}}) {
-            if (!fixture) continue;
-            const auto values = ReadFile(SourceFolder() / "tests/game/player/saves" / (std::string(fixture) + ".json"));
-            ASSERT_TRUE(values) << fixture;
-            WriteFile(SaveFile(file), SaveFormat::Encode(Json::parse(*values), password));
+        for (size_t index = 0; index < files.size(); ++index) {
+            const char* file = index == 0 ? SaveStore::kFileName : SaveStore::kPreviousFileName;
+            WriteFile(SaveFile(file), SaveFormat::Encode(files[index], password));
         }
         Restart();
     }
+
+    /// The values of a file in the data folder.
+    Json Decoded(const char* name) const { return SaveFormat::Decode(ReadFile(SaveFile(name)).value(), Password()); }
 
     /// After a restart on a copy of the data folder as it stands, as though the game had been killed.
     void RestartAfterAKill() {
@@ -237,13 +261,90 @@ TEST_F(PlayInfoTest, AValueOfTheWrongKindIsMendedAloneAndNamed) {
     EXPECT_THAT(info->UnitTeams()[0]->HeroIds, ElementsAre("hero_1"));
     EXPECT_EQ(info->UnitTeams()[0]->UnitCount, 0);
     EXPECT_EQ(info->PlayerLord->Level, 2);
-    for (const char* line : {"SquadUnits.unit_militia cannot be read from null: it is dropped",
-                             "UnitTeams.0.UnitCount cannot be read from \"many\": it keeps its default",
+    for (const char* line : {"UnitTeams.0.UnitCount cannot be read from \"many\": it keeps its default",
                              "UnitTeams.1 cannot be read from 7: it is dropped",
                              "PlayerLord.LastPos cannot be read from [1,2,0]: it keeps its default"}) {
         EXPECT_TRUE(TakeError(line)) << line;
     }
+    for (const char* line : {"SquadUnits.unit_militia is null: it is dropped", "Wood is missing: it keeps its default",
+                             "UnitTeams.0.UnitId is missing: it keeps its default"}) {
+        EXPECT_TRUE(Logged(line)) << line;
+    }
     EXPECT_FALSE(Logged("set aside"));
+    EXPECT_EQ(Decoded("SaveData.sav.damaged-1")["PlayData"]["UnitTeams"][0]["UnitCount"], "many");
+}
+
+TEST_F(PlayInfoTest, ASaveWhoseProgressCannotBeReadGivesWayToTheOneBeforeAndAnyOtherValueIsMendedAndKept) {
+    // The newest save holds three cleared quests on stage 2 and a level-8 lord; the one before it, less gold.
+    info->ClearedQuests() = {"0", "1", "2"};
+    info->SetStage(2);
+    info->PlayerLord->Level = 8;
+    info->PlayerLord->SetExp(900);
+    info->AddResource(ResourceType::Gold, 480);
+    info->Save();
+    const Json newest = {{PlayData::kSaveKey, Stored()}, {"stamina", 21}};
+    Json previous = newest;
+    previous[PlayData::kSaveKey]["Gold"] = 300;
+
+    // Each changes the newest file's values at a place: to a value, or, without one, by removing it.
+    enum Outcome { FromPrevious, Mended };
+    const std::tuple<const char*, const char*, Outcome> cases[] = {
+        {"", "{}", FromPrevious},
+        {"/PlayData", nullptr, FromPrevious},
+        {"/PlayData", "null", FromPrevious},
+        {"/PlayData", "{}", FromPrevious},
+        {"/PlayData/ClearedQuests", "null", FromPrevious},
+        {"/PlayData/ClearedQuests", nullptr, FromPrevious},
+        {"/PlayData/ClearedQuests", R"("0")", FromPrevious},
+        {"/PlayData/ClearedQuests", R"({"0": 1})", FromPrevious},
+        {"/PlayData/ClearedQuests", R"(["0", 1, "2"])", FromPrevious},
+        {"/PlayData/Stage", "null", FromPrevious},
+        {"/PlayData/Stage", nullptr, FromPrevious},
+        {"/PlayData/Stage", R"("2")", FromPrevious},
+        {"/PlayData/PlayerLord", "null", FromPrevious},
+        {"/PlayData/PlayerLord", nullptr, FromPrevious},
+        {"/PlayData/PlayerLord", "8", FromPrevious},
+        {"/PlayData/PlayerLord/Level", "null", FromPrevious},
+        {"/PlayData/PlayerLord/Level", nullptr, FromPrevious},
+        {"/PlayData/PlayerLord/Level", R"("8")", FromPrevious},
+        {"/PlayData/PlayerLord/exp", nullptr, FromPrevious},
+        {"/PlayData/PlayerLord/exp", "[]", FromPrevious},
+        {"/PlayData/Gold", "null", Mended},
+        {"/PlayData/Gold", nullptr, Mended},
+        {"/PlayData/Gold", R"("480")", Mended},
+        {"/PlayData/PlayerLord/LastPos", "null", Mended},
+    };
+    for (const auto& [place, value, outcome] : cases) {
+        SCOPED_TRACE(Format("{0} {1}", place, value ? value : "missing"));
+        Json damaged = newest;
+        const Json::json_pointer at(place);
+        value ? void(damaged[at] = Json::parse(value)) : void(damaged[at.parent_pointer()].erase(at.back()));
+        StartOnValues({damaged, previous});
+
+        // Several saves later, and after a restart, the progress is still there, and so is the damaged file.
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            const bool lostGold = outcome == Mended && Contains(place, "Gold");
+            EXPECT_EQ(info->Gold(), outcome == FromPrevious ? 300 : lostGold ? 0 : 480);
+            EXPECT_THAT(info->ClearedQuests(), ElementsAre("0", "1", "2"));
+            EXPECT_EQ(info->Stage(), 2);
+            EXPECT_EQ(info->PlayerLord->Level, 8);
+            EXPECT_EQ(Decoded("SaveData.sav.damaged-1"), damaged);
+            info->SetDirty();
+            Step(2);
+            info->SetDirty();
+            Step(2);
+            Restart();
+        }
+        std::string named = std::string(place).substr(std::min<size_t>(std::strlen(place), 10));
+        std::ranges::replace(named, '/', '.');
+        EXPECT_TRUE(Logged(outcome == Mended ? "is kept as it was read" : "cannot be used and is set aside"));
+        if (!named.empty()) EXPECT_TRUE(Logged("[PlayData] " + named)) << named;
+        for (const char* line :
+             {"cannot be used and is set aside", "Exception Load PlayInfo Failed", "cannot be read"}) {
+            TakeError(line);
+        }
+    }
 }
 
 TEST_F(PlayInfoTest, ASaveWithoutARecordThatCanBeReadGivesWayToTheOneBeforeIt) {
