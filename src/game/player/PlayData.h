@@ -73,7 +73,8 @@ struct PlayData {
     /// Slot index to DomainObject id.
     OrderedMap<int, std::string> DomainObjects;
     OrderedMap<int, std::string> DomainTents;
-    /// Soldiers paid for and under way, by Unit id: how many, and the seconds left.
+    /// Soldiers paid for and under way, by Unit id: how many, and the seconds left. Unlike the tents' countdowns they
+    /// are saved, so that a restart never takes what an order cost.
     IdCounts ProdSoldiersCount;
     OrderedMap<std::string, float> ProdSoldiersTimeLeft;
     /// The random quest on offer; empty for none. Ongoing once the player has opened it from its toast.
