@@ -17,6 +17,27 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
+/// The lines logged while it lives, which still reach the log as before.
+class LogLines {
+public:
+    LogLines()
+        : outer(Log::SetSink([this](LogLevel level, std::string_view line) {
+              lines.emplace_back(line);
+              outer(level, line);
+          })) {}
+    ~LogLines() { Log::SetSink(std::move(outer)); }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    bool Has(std::string_view text) const {
+        return std::ranges::any_of(lines, [text](const std::string& line) { return Contains(line, text); });
+    }
+
+private:
+    std::vector<std::string> lines;
+    Log::Sink outer;
+};
+
 class PlayInfoTest : public PlayerTest {
 protected:
     static std::string Hero(int index) { return TD::Heros()[index]->id; }
@@ -319,6 +340,7 @@ TEST_F(PlayInfoTest, ASaveWhoseProgressCannotBeReadGivesWayToTheOneBeforeAndAnyO
         Json damaged = newest;
         const Json::json_pointer at(place);
         value ? void(damaged[at] = Json::parse(value)) : void(damaged[at.parent_pointer()].erase(at.back()));
+        const LogLines logged;
         StartOnValues({damaged, previous});
 
         // Several saves later, and after a restart, the progress is still there, and so is the damaged file.
@@ -338,8 +360,8 @@ TEST_F(PlayInfoTest, ASaveWhoseProgressCannotBeReadGivesWayToTheOneBeforeAndAnyO
         }
         std::string named = std::string(place).substr(std::min<size_t>(std::strlen(place), 10));
         std::ranges::replace(named, '/', '.');
-        EXPECT_TRUE(Logged(outcome == Mended ? "is kept as it was read" : "cannot be used and is set aside"));
-        if (!named.empty()) EXPECT_TRUE(Logged("[PlayData] " + named)) << named;
+        EXPECT_TRUE(logged.Has(outcome == Mended ? "is kept as it was read" : "cannot be used and is set aside"));
+        if (!named.empty()) EXPECT_TRUE(logged.Has("[PlayData] " + named)) << named;
         for (const char* line :
              {"cannot be used and is set aside", "Exception Load PlayInfo Failed", "cannot be read"}) {
             TakeError(line);
