@@ -78,6 +78,7 @@ std::string TierToString(int tier);
 /// "I" to "IV"; empty for any other grade.
 std::string GetUnitGradeString(const UnitDataRow* data);
 
+/// With the engine's dice, not a generator seeded by the clock, so that a seed plays the same game again.
 template <class List>
 void Shuffle(List& list) {
     for (int n = int(list.size()); n > 1; --n) std::swap(list[Random::Range(0, n)], list[n - 1]);
