@@ -257,7 +257,13 @@ PlayData PlayData::FromJson(const Json& json, bool* mended) {
     }
     const Json read = data.ToJson();
     Mend(data);
-    if (mended) *mended = !reading.fallbacks.empty() || data.ToJson() != read;
+    const Json kept = data.ToJson();
+    std::string changed;
+    for (const auto& [name, value] : kept.items()) {
+        if (read.at(name) != value) changed += (changed.empty() ? "" : ", ") + name;
+    }
+    if (!changed.empty()) NDebug::LogWarningFormat("[PlayData] Mended to be used: {0}", changed);
+    if (mended) *mended = !reading.fallbacks.empty() || !changed.empty();
     return data;
 }
 

@@ -23,8 +23,9 @@ struct PlayData {
     Json ToJson() const;
     /// Reads value by value: a member that is missing, null or of the wrong kind keeps its default, and an entry of
     /// the wrong kind is dropped, each with a line in the log. Ids that name no row are dropped and numbers are brought
-    /// into range, so that nothing later has to doubt the record; `mended` tells whether any of that happened. Throws
-    /// when not one member can be read, and when the progress cannot: the cleared quests, the stage or the lord.
+    /// into range, so that nothing later has to doubt the record, and one line names the members that this changed.
+    /// `mended` tells whether any of that happened. Throws when not one member can be read, and when the progress
+    /// cannot: the cleared quests, the stage or the lord.
     static PlayData FromJson(const Json& json, bool* mended = nullptr);
 
     int sentiment = 0;

@@ -259,6 +259,7 @@ TEST_F(PlayInfoTest, APoorRecordLoadsAsFarAsItCan) {
     EXPECT_THAT(info->Heroes(), IsEmpty());
     EXPECT_EQ(ORVAExtension::GetTeamPower(*info->UnitTeams()[0]), 0);
     EXPECT_GT(info->GetNextLevelExp(), 0);
+    EXPECT_TRUE(Logged("Mended to be used: Gold, Heroes, UnitTeams, SelectedTeams, PlayerLord"));
 
     LoadRecord(R"({"Gold": 7, "Heroes": [1]})");
     EXPECT_TRUE(TakeError("Heroes cannot be read from [1]: it keeps its default"));
