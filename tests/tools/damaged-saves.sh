@@ -39,8 +39,8 @@ encode() { # FILE < values
 }
 
 # Each damage: its name, what the start must keep (the progress of the newest save or of the previous one), and a jq
-# program on the newest save's values or a byte-level change. The buildings are read by the map, which keeps no copy
-# of a file that it had to mend: that one case keeps "newest-uncopied".
+# program on the newest save's values or a byte-level change. A save that is only older than some members ("whole")
+# is no damage, and leaves no damaged file.
 damages=(
     'values-{} previous jq {}'
     'no-record previous jq del(.PlayData)'
@@ -62,7 +62,8 @@ damages+=(
     'LastPos-null newest jq .PlayData.PlayerLord.LastPos=null'
     'Heroes-unknown newest jq .PlayData.Heroes+={"nobody":2}'
     'SquadUnits-null newest jq .PlayData.SquadUnits=null'
-    'BuildTiles-text newest-uncopied jq .BuildTiles="x"'
+    'BuildTiles-text newest jq .BuildTiles="x"'
+    'older-save whole jq del(.PlayData.ProdSoldiersCount,.PlayData.ProdSoldiersTimeLeft,.PlayData.CurrentRandomQuestId,.PlayData.IsCurrentRandomQuestOngoing)'
     'bit-flip previous bytes flip'
     'cut previous bytes cut'
     'garbage previous bytes garbage'
@@ -185,7 +186,11 @@ chain() {
                     return 1
                 fi
             done
-            if [ "$name" != none ] && [ "$keeps" != newest-uncopied ] &&
+            if [ "$keeps" = whole ] && compgen -G "$folder/*.damaged-*" > /dev/null; then
+                echo "chain $number, round $round, $name: a save that was whole was kept aside as damaged" >&2
+                return 1
+            fi
+            if [ "$name" != none ] && [ "$keeps" != whole ] &&
                 ! cmp -s "$work/fed" "$folder/SaveData.sav.damaged-1"; then
                 echo "chain $number, round $round, $name: the damaged file was not kept as it was" >&2
                 return 1

@@ -110,7 +110,9 @@ void SaveStore::SetDamagedFilesAside() {
 }
 
 void SaveStore::KeepAside(std::string_view reason) {
-    if (sourceBytes.empty() || edited || !copyReason.empty()) return;
+    // Values set or written since do not change what the file held, and a mend may be found late: the map reads its
+    // buildings only once its stage has loaded.
+    if (sourceBytes.empty() || !copyReason.empty()) return;
     copyReason = reason.empty() ? "it was mended" : reason;
     // What fails here is tried again before the next write.
     try {
@@ -133,9 +135,6 @@ void SaveStore::Write() {
     SetDamagedFilesAside();
     KeepCopy();
     disk.Replace(file, SaveFormat::Encode(values, password), previousFile);
-    // The source is now the previous save, or gone.
-    sourceBytes.clear();
-    sourceBytes.shrink_to_fit();
 }
 
 }  // namespace hexfief

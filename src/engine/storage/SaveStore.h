@@ -25,8 +25,8 @@ public:
     /// values are not those of a file, being none or set since; true when other values stand in their place.
     bool SetAside(std::string_view reason);
     /// For values that the game could use only after mending them: a copy of their file as it was read is kept
-    /// aside, as a damaged one, before any write can replace it. Nothing when they were not read from a file, have
-    /// been set since, or their file has been written over.
+    /// aside, as a damaged one, before the next write. Nothing when they were not read from a file, or when a copy
+    /// has been kept already.
     void KeepAside(std::string_view reason);
 
 private:
@@ -46,7 +46,7 @@ private:
     std::string password;
     /// The file that the values were read from; empty when none was.
     Disk::Path source;
-    /// Its bytes as they were read, until the first write or until a copy of them is kept.
+    /// Its bytes as they were read, until a copy of them is kept.
     std::string sourceBytes;
     /// Why a copy of them is to be kept aside before the next write; empty when none is.
     std::string copyReason;

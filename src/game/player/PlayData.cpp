@@ -104,6 +104,11 @@ namespace {
 constexpr std::string_view kProgress[] = {"ClearedQuests", "ClearedQuests.",   "Stage",
                                           "PlayerLord",    "PlayerLord.Level", "PlayerLord.exp"};
 
+/// Members that a save written before them lacks. Their absence is named in the log like any other, but is no
+/// damage, so the file is not kept aside for it.
+constexpr std::string_view kAddedLater[] = {"ProdSoldiersCount", "ProdSoldiersTimeLeft", "CurrentRandomQuestId",
+                                            "IsCurrentRandomQuestOngoing"};
+
 /// No honest play comes near it, and no sum or product of a few such numbers overflows.
 constexpr int kLargestCount = 100'000;
 
@@ -263,7 +268,10 @@ PlayData PlayData::FromJson(const Json& json, bool* mended) {
         if (read.at(name) != value) changed += (changed.empty() ? "" : ", ") + name;
     }
     if (!changed.empty()) NDebug::LogWarningFormat("[PlayData] Mended to be used: {0}", changed);
-    if (mended) *mended = !reading.fallbacks.empty() || !changed.empty();
+    const auto isDamage = [&json](const std::string& place) {
+        return json.contains(place) || std::ranges::find(kAddedLater, std::string_view(place)) == std::end(kAddedLater);
+    };
+    if (mended) *mended = std::ranges::any_of(reading.fallbacks, isDamage) || !changed.empty();
     return data;
 }
 

@@ -248,6 +248,17 @@ TEST_F(StorageTest, AMendedSaveIsCopiedAsideBeforeAnyWriteCanReplaceIt) {
         EXPECT_FALSE(std::filesystem::exists(folder / (std::string(mended) + ".damaged-2")));
         EXPECT_EQ(TowersIn(folder), 6);
     }
+
+    // A mend found only after writes, as the map's when its stage has loaded, still keeps the file as it was read.
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry.path());
+    SaveTwice();
+    const auto asRead = ReadFile(file);
+    FaultyDisk disk;
+    SaveStore store(folder, kPassword, disk);
+    for (int towers = 5; towers <= 7; ++towers) Buy(store, towers);
+    store.KeepAside("found late");
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), asRead);
+    EXPECT_EQ(TowersIn(folder), 7);
 }
 
 TEST_F(StorageTest, AnotherPasswordStartsFreshAndDestroysNothing) {

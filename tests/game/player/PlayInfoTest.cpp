@@ -309,7 +309,8 @@ TEST_F(PlayInfoTest, ASaveWhoseProgressCannotBeReadGivesWayToTheOneBeforeAndAnyO
     previous[PlayData::kSaveKey]["Gold"] = 300;
 
     // Each changes the newest file's values at a place: to a value, or, without one, by removing it.
-    enum Outcome { FromPrevious, Mended };
+    // A save written before a member existed lacks it, and is no damage.
+    enum Outcome { FromPrevious, Mended, Older };
     const std::tuple<const char*, const char*, Outcome> cases[] = {
         {"", "{}", FromPrevious},
         {"/PlayData", nullptr, FromPrevious},
@@ -335,6 +336,8 @@ TEST_F(PlayInfoTest, ASaveWhoseProgressCannotBeReadGivesWayToTheOneBeforeAndAnyO
         {"/PlayData/Gold", nullptr, Mended},
         {"/PlayData/Gold", R"("480")", Mended},
         {"/PlayData/PlayerLord/LastPos", "null", Mended},
+        {"/PlayData/ProdSoldiersCount", nullptr, Older},
+        {"/PlayData/ProdSoldiersCount", "7", Mended},
     };
     for (const auto& [place, value, outcome] : cases) {
         SCOPED_TRACE(Format("{0} {1}", place, value ? value : "missing"));
@@ -352,7 +355,11 @@ TEST_F(PlayInfoTest, ASaveWhoseProgressCannotBeReadGivesWayToTheOneBeforeAndAnyO
             EXPECT_THAT(info->ClearedQuests(), ElementsAre("0", "1", "2"));
             EXPECT_EQ(info->Stage(), 2);
             EXPECT_EQ(info->PlayerLord->Level, 8);
-            EXPECT_EQ(Decoded("SaveData.sav.damaged-1"), damaged);
+            if (outcome == Older) {
+                EXPECT_FALSE(std::filesystem::exists(SaveFile("SaveData.sav.damaged-1")));
+            } else {
+                EXPECT_EQ(Decoded("SaveData.sav.damaged-1"), damaged);
+            }
             info->SetDirty();
             Step(2);
             info->SetDirty();
@@ -361,7 +368,11 @@ TEST_F(PlayInfoTest, ASaveWhoseProgressCannotBeReadGivesWayToTheOneBeforeAndAnyO
         }
         std::string named = std::string(place).substr(std::min<size_t>(std::strlen(place), 10));
         std::ranges::replace(named, '/', '.');
-        EXPECT_TRUE(logged.Has(outcome == Mended ? "is kept as it was read" : "cannot be used and is set aside"));
+        if (outcome == Older) {
+            EXPECT_FALSE(logged.Has("is kept as it was read"));
+        } else {
+            EXPECT_TRUE(logged.Has(outcome == Mended ? "is kept as it was read" : "cannot be used and is set aside"));
+        }
         if (!named.empty()) EXPECT_TRUE(logged.Has("[PlayData] " + named)) << named;
         for (const char* line :
              {"cannot be used and is set aside", "Exception Load PlayInfo Failed", "cannot be read"}) {
