@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kills a campaign with SIGKILL at random moments, the launch, stage changes and fights included, and checks every
 # restart: it comes up without an error line, no save was set aside as damaged, the player's records agree with each
-# other, and no progress was lost. Usage: kill-and-restart.sh HEXFIEF-DRIVE [KILLS] [CHAINS]
+# other, and no progress was lost. It counts the kills that stopped a write, and those between its two renames, which
+# leave no SaveData.sav. Usage: kill-and-restart.sh HEXFIEF-DRIVE [KILLS] [CHAINS]
 set -euo pipefail
 drive=$1
 kills=${2:-500}
@@ -13,7 +14,7 @@ progress='[.Stage, (.ClearedQuests | length)]'
 agrees='([.Gold, .Wood, .Iron, .Jewel] | all(. >= 0)) and ([.buildings[] | select(.buildingType == 1)] | length == 1)'
 
 chain() {
-    local number=$1 count=$2 folder last='[0, 0]'
+    local number=$1 count=$2 folder last='[0, 0]' writing=0 renaming=0
     folder=$(mktemp -d)
     trap 'rm -rf "$folder"' RETURN
     for ((kill = 1; kill <= count; ++kill)); do
@@ -25,6 +26,10 @@ chain() {
         # Waiting for it makes sure that it has gone before the restart, as the lock of the data folder goes with it.
         kill -KILL "$game" 2> /dev/null || true
         wait "$game" 2> /dev/null || true
+        if [ -e "$folder/SaveData.sav.tmp" ]; then
+            writing=$((writing + 1))
+            [ -e "$folder/SaveData.sav" ] || renaming=$((renaming + 1))
+        fi
 
         local report state now
         if ! report=$(printf 'until PanelMapPlay 60\nwait 1\nstate\n' | "$drive" --data-dir "$folder" script - 2> /dev/null); then
@@ -47,7 +52,7 @@ chain() {
         fi
         last=$now
     done
-    echo "chain $number: $count kills, reached $last"
+    echo "chain $number: $count kills, $writing in a write and $renaming of them between its renames, reached $last"
 }
 
 pids=()

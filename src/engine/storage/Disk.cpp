@@ -86,7 +86,7 @@ void Disk::Flush(const Path& fileOrFolder) {
 void Disk::Rename(const Path& from, const Path& to) { std::filesystem::rename(from, to); }
 
 void Disk::Replace(const Path& file, std::string_view bytes, const Path& keepOldAs) {
-    const Path temporary = Path(file) += ".tmp";
+    const Path temporary = Temporary(file);
     Write(temporary, bytes);
     Flush(temporary);
     if (!keepOldAs.empty() && std::filesystem::exists(file)) Rename(file, keepOldAs);

@@ -28,6 +28,8 @@ public:
     /// Gives `file` new contents so that, wherever this is interrupted, the old or the new ones exist whole.
     /// With `keepOldAs`, the old contents move there.
     void Replace(const Path& file, std::string_view bytes, const Path& keepOldAs = {});
+    /// Where `Replace` puts the new contents until they take the file's place.
+    static Path Temporary(const Path& file) { return Path(file) += ".tmp"; }
 };
 
 /// Keeps every other process out of a folder while it lives. The system drops the lock when its process dies.

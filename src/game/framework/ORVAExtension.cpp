@@ -29,6 +29,8 @@ const Json& LoadJson(const std::string& key) {
 
 bool SetSaveAside(const std::string& reason) { return Global<Storage>().Saves().SetAside(reason); }
 
+void KeepSaveAside(const std::string& reason) { Global<Storage>().Saves().KeepAside(reason); }
+
 bool SavingFails() { return Global<Storage>().Saves().Failing(); }
 
 void SaveAtFrameEnd(std::function<void()> save) { Global<Storage>().BeforeCommit(std::move(save)); }

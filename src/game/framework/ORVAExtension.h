@@ -28,6 +28,8 @@ const Json& LoadJson(const std::string& key);
 /// For a save that cannot be used although it decrypts: it is kept aside, and the previous save, if one can be read,
 /// is loaded in its place. False when none was, or when the values are not as read: the caller then starts afresh.
 bool SetSaveAside(const std::string& reason);
+/// For a save that the game could use only after mending it: a copy of its file as it was is kept aside.
+void KeepSaveAside(const std::string& reason);
 /// The last attempt to write the save file failed; it is tried again every few seconds.
 bool SavingFails();
 /// Calls `save` at the end of every frame, and at pause and quit, just before the values reach the disk.
@@ -76,6 +78,7 @@ std::string TierToString(int tier);
 /// "I" to "IV"; empty for any other grade.
 std::string GetUnitGradeString(const UnitDataRow* data);
 
+/// With the engine's dice, not a generator seeded by the clock, so that a seed plays the same game again.
 template <class List>
 void Shuffle(List& list) {
     for (int n = int(list.size()); n > 1; --n) std::swap(list[Random::Range(0, n)], list[n - 1]);

@@ -42,6 +42,8 @@ Json TilemapManager::ReadSave() const {
     const Json saved = ORVAExtension::Load<Json>(kTilesKey, Json::object());
     if (saved.is_object()) return saved;
     NDebug::LogError("[TilemapManager] The saved buildings cannot be read");
+    // The stage's own buildings stand in their place, and the next write would lose the player's for good.
+    ORVAExtension::KeepSaveAside("its buildings cannot be read");
     return Json::object();
 }
 
@@ -59,6 +61,7 @@ Sequence TilemapManager::LoadProcess() {
         const auto tile = cell ? RestoreBuilding(*cell, record) : nullptr;
         if (!tile) {
             NDebug::LogErrorFormat("[TilemapManager] The building saved at {0} cannot be restored", key);
+            ORVAExtension::KeepSaveAside("a building of it cannot be restored");
         } else if (const auto mapObject = tile->Get<MapObject>()) {
             co_await Until([&] { return !mapObject || !mapObject->IsActiveAndEnabled() || mapObject->IsInit(); });
         }

@@ -98,6 +98,17 @@ struct StoredMembers<PlayData> {
 
 namespace {
 
+/// The values that the quest chain and the map stand on. Without one of them the rest of the record cannot be taken
+/// as it was: a new lord on stage 2, or guide quest 0 again beside a level-8 lord. A trailing dot stands for every
+/// entry inside.
+constexpr std::string_view kProgress[] = {"ClearedQuests", "ClearedQuests.",   "Stage",
+                                          "PlayerLord",    "PlayerLord.Level", "PlayerLord.exp"};
+
+/// Members that a save written before them lacks. Their absence is named in the log like any other, but is no
+/// damage, so the file is not kept aside for it.
+constexpr std::string_view kAddedLater[] = {"ProdSoldiersCount", "ProdSoldiersTimeLeft", "CurrentRandomQuestId",
+                                            "IsCurrentRandomQuestOngoing"};
+
 /// No honest play comes near it, and no sum or product of a few such numbers overflows.
 constexpr int kLargestCount = 100'000;
 
@@ -239,11 +250,28 @@ PlayData PlayData::New() {
 
 Json PlayData::ToJson() const { return WriteStored(*this); }
 
-PlayData PlayData::FromJson(const Json& json) {
+PlayData PlayData::FromJson(const Json& json, bool* mended) {
     PlayData data = New();
-    if (json.empty() || !ReadStored(json, data, "PlayData"))
-        throw std::runtime_error("not one of its values can be read");
+    StoredReading reading{"PlayData"};
+    if (!ReadStored(json, data, reading)) throw std::runtime_error("not one of its values can be read");
+    for (const std::string& place : reading.fallbacks) {
+        const bool isProgress = std::ranges::any_of(kProgress, [&](std::string_view progress) {
+            return progress.ends_with('.') ? place.starts_with(progress) : place == progress;
+        });
+        if (isProgress) throw std::runtime_error(Format("its progress cannot be read: {0}", place));
+    }
+    const Json read = data.ToJson();
     Mend(data);
+    const Json kept = data.ToJson();
+    std::string changed;
+    for (const auto& [name, value] : kept.items()) {
+        if (read.at(name) != value) changed += (changed.empty() ? "" : ", ") + name;
+    }
+    if (!changed.empty()) NDebug::LogWarningFormat("[PlayData] Mended to be used: {0}", changed);
+    const auto isDamage = [&json](const std::string& place) {
+        return json.contains(place) || std::ranges::find(kAddedLater, std::string_view(place)) == std::end(kAddedLater);
+    };
+    if (mended) *mended = std::ranges::any_of(reading.fallbacks, isDamage) || !changed.empty();
     return data;
 }
 

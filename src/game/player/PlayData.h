@@ -21,10 +21,12 @@ struct PlayData {
     static PlayData New();
 
     Json ToJson() const;
-    /// Reads value by value: a missing member keeps its default, as does one of the wrong kind, and an entry of the
-    /// wrong kind is dropped, each of the latter with a line in the log. Ids that name no row are dropped and numbers
-    /// are brought into range, so that nothing later has to doubt the record. Throws when not one member can be read.
-    static PlayData FromJson(const Json& json);
+    /// Reads value by value: a member that is missing, null or of the wrong kind keeps its default, and an entry of
+    /// the wrong kind is dropped, each with a line in the log. Ids that name no row are dropped and numbers are brought
+    /// into range, so that nothing later has to doubt the record, and one line names the members that this changed.
+    /// `mended` tells whether any of that happened. Throws when not one member can be read, and when the progress
+    /// cannot: the cleared quests, the stage or the lord.
+    static PlayData FromJson(const Json& json, bool* mended = nullptr);
 
     int sentiment = 0;
     int gold = 0;
@@ -72,7 +74,8 @@ struct PlayData {
     /// Slot index to DomainObject id.
     OrderedMap<int, std::string> DomainObjects;
     OrderedMap<int, std::string> DomainTents;
-    /// Soldiers paid for and under way, by Unit id: how many, and the seconds left.
+    /// Soldiers paid for and under way, by Unit id: how many, and the seconds left. Unlike the tents' countdowns they
+    /// are saved, so that a restart never takes what an order cost.
     IdCounts ProdSoldiersCount;
     OrderedMap<std::string, float> ProdSoldiersTimeLeft;
     /// The random quest on offer; empty for none. Ongoing once the player has opened it from its toast.

@@ -84,6 +84,8 @@ int PlayInfo::GetFreeUnitCount(const std::string& unitId) const {
 }
 
 void PlayInfo::RemoveRandomUnits(int count) {
+    // An id held at 0 is no soldier: every loss falls on one that exists, so that a quest that takes so many soldiers
+    // takes that many while there are any.
     std::vector<std::string> held;
     for (const auto& [id, owned] : units) {
         if (owned > 0) held.push_back(id);

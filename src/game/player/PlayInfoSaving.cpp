@@ -9,14 +9,19 @@
 
 namespace hexfief {
 
-/// The stored record, read as far as it can be, or a new one. A save whose record cannot be read at all, or that holds
-/// none beside other values, is set aside for the one before it: a new game never takes the place of progress.
+/// The stored record, read as far as it can be, or a new one. A save whose record cannot be read at all, that holds
+/// none beside other values, or whose progress cannot be read, is set aside for the one before it: a new game never
+/// takes the place of progress. A record that had to be mended leaves its file aside as it was, so that a wrong mend
+/// can be undone by hand.
 PlayData PlayInfo::LoadRecord(bool& failed) {
     for (;;) {
         std::string fault = "it holds no record of the player";
         if (ORVAExtension::KeyExists(kSaveKey)) {
             try {
-                return FromJson(ORVAExtension::LoadJson(kSaveKey));
+                bool mended = false;
+                PlayData record = FromJson(ORVAExtension::LoadJson(kSaveKey), &mended);
+                if (mended) ORVAExtension::KeepSaveAside("its record of the player had to be mended");
+                return record;
             } catch (const std::exception& failure) {
                 NDebug::LogError("Exception Load PlayInfo Failed");
                 fault = Format("its record of the player cannot be read: {0}", failure.what());

@@ -56,6 +56,14 @@ Json WriteStored(const T& value) {
     return json;
 }
 
+/// What one reading found beside the values: the places of those that it could not take as stored.
+struct StoredReading {
+    /// The name that the log lines carry in brackets.
+    std::string_view log;
+    /// Each place where a value was dropped or kept its default, in reading order.
+    std::vector<std::string> fallbacks;
+};
+
 namespace stored {
 
 /// The place of a stored value, as the log names it: "PlayerLord.LastPos.x", "SquadUnits.spear", "UnitTeams.0".
@@ -63,32 +71,41 @@ inline std::string Inside(const std::string& where, std::string_view name) {
     return where.empty() ? std::string(name) : where + '.' + std::string(name);
 }
 
-inline void LogUnreadable(std::string_view log, const std::string& where, const Json& json, std::string_view outcome) {
+inline constexpr std::string_view kKept = "it keeps its default";
+inline constexpr std::string_view kDropped = "it is dropped";
+
+/// A value of the wrong kind is damage, and an error. A missing one may come from a save older than its member, and a
+/// null one from a number that was not finite when written: each is a warning.
+inline void LogFallback(StoredReading& reading, const std::string& where, const Json* json, std::string_view outcome) {
+    reading.fallbacks.push_back(where);
+    if (!json) return NDebug::LogWarningFormat("[{0}] {1} is missing: {2}", reading.log, where, outcome);
+    if (json->is_null()) return NDebug::LogWarningFormat("[{0}] {1} is null: {2}", reading.log, where, outcome);
     constexpr size_t kShown = 40;
-    std::string shown = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string shown = json->dump(-1, ' ', false, Json::error_handler_t::replace);
     if (shown.size() > kShown) shown = shown.substr(0, kShown) + "...";
-    NDebug::LogErrorFormat("[{0}] {1} cannot be read from {2}: {3}", log, where, shown, outcome);
+    NDebug::LogErrorFormat("[{0}] {1} cannot be read from {2}: {3}", reading.log, where, shown, outcome);
 }
 
 }  // namespace stored
 
 /// Reads what can be read, value by value. A value of the wrong kind, or a number that names no value of its
-/// enumeration, gives false and leaves `value` as it was. Inside a record a member that is missing or null keeps its
-/// default, silently, and one that cannot be read keeps it too; inside a container an entry that cannot be read is
-/// dropped. Each of the latter two gives a line under `[log]` that names its place below `where`. A record that has
-/// members but none that can be read is itself unreadable.
+/// enumeration, gives false and leaves `value` as it was. Inside a record a member that is missing, null or cannot be
+/// read keeps its default; inside a container an entry that cannot be read is dropped. Each of those gives a line
+/// under `[log]` that names its place below `where`, and is listed in `reading`. A record that has members but none
+/// that can be read is itself unreadable.
 template <class T>
-bool ReadStored(const Json& json, T& value, std::string_view log, const std::string& where = {}) {
+bool ReadStored(const Json& json, T& value, StoredReading& reading, const std::string& where = {}) {
     using stored::Inside;
-    using stored::LogUnreadable;
+    using stored::kDropped;
+    using stored::kKept;
+    using stored::LogFallback;
     if constexpr (StoredRecord<T>) {
         if (!json.is_object()) return false;
         bool anyRead = false;
         StoredMembers<T>::Visit(value, [&](const char* name, auto& member) {
             const auto found = json.find(name);
-            if (found == json.end() || found->is_null()) return;
-            const bool read = ReadStored(*found, member, log, Inside(where, name));
-            if (!read) LogUnreadable(log, Inside(where, name), *found, "it keeps its default");
+            const bool read = found != json.end() && ReadStored(*found, member, reading, Inside(where, name));
+            if (!read) LogFallback(reading, Inside(where, name), found == json.end() ? nullptr : &*found, kKept);
             anyRead |= read;
         });
         return anyRead || json.empty();
@@ -100,11 +117,11 @@ bool ReadStored(const Json& json, T& value, std::string_view log, const std::str
         value = int64_t(Clamp(json.get<double>(), -1e14, 1e14));
     } else if constexpr (std::is_same_v<T, Calendar::Instant>) {
         int64_t milliseconds = 0;
-        if (!ReadStored(json, milliseconds, log, where)) return false;
+        if (!ReadStored(json, milliseconds, reading, where)) return false;
         value = T(std::chrono::milliseconds(milliseconds));
     } else if constexpr (requires { typename T::element_type; }) {
         auto read = std::make_shared<typename T::element_type>();
-        if (!ReadStored(json, *read, log, where)) return false;
+        if (!ReadStored(json, *read, reading, where)) return false;
         value = std::move(read);
     } else if constexpr (requires { typename T::mapped_type; }) {
         using Key = typename T::key_type;
@@ -114,25 +131,25 @@ bool ReadStored(const Json& json, T& value, std::string_view log, const std::str
             typename T::mapped_type item{};
             if constexpr (std::is_same_v<Key, int> || std::is_enum_v<Key>) {
                 const std::optional<int> number = ParseInt(key);
-                if (number && ReadStored(found, item, log, Inside(where, key))) {
+                if (number && ReadStored(found, item, reading, Inside(where, key))) {
                     value[Key(*number)] = std::move(item);
                     continue;
                 }
-            } else if (ReadStored(found, item, log, Inside(where, key))) {
+            } else if (ReadStored(found, item, reading, Inside(where, key))) {
                 value[key] = std::move(item);
                 continue;
             }
-            LogUnreadable(log, Inside(where, key), found, "it is dropped");
+            LogFallback(reading, Inside(where, key), &found, kDropped);
         }
     } else if constexpr (requires { value.emplace_back(); }) {
         if (!json.is_array()) return false;
         value.clear();
         for (size_t index = 0; index < json.size(); ++index) {
             typename T::value_type item{};
-            if (ReadStored(json[index], item, log, Inside(where, std::to_string(index)))) {
+            if (ReadStored(json[index], item, reading, Inside(where, std::to_string(index)))) {
                 value.push_back(std::move(item));
             } else {
-                LogUnreadable(log, Inside(where, std::to_string(index)), json[index], "it is dropped");
+                LogFallback(reading, Inside(where, std::to_string(index)), &json[index], kDropped);
             }
         }
     } else {
@@ -149,6 +166,13 @@ bool ReadStored(const Json& json, T& value, std::string_view log, const std::str
         }
     }
     return true;
+}
+
+/// As above, for a caller that needs only the log lines.
+template <class T>
+bool ReadStored(const Json& json, T& value, std::string_view log, const std::string& where = {}) {
+    StoredReading reading{log};
+    return ReadStored(json, value, reading, where);
 }
 
 }  // namespace hexfief

@@ -98,7 +98,7 @@ TEST_F(StorageTest, WritesOnceAtACommitAndOnlyWhenSomethingChanged) {
     EXPECT_EQ(disk.steps, 0);
 }
 
-TEST_F(StorageTest, AFailureAtAnyStepLeavesTheOldOrTheNewSaveAndIsTriedAgain) {
+TEST_F(StorageTest, AStopAtAnyStepOfAWriteLeavesTheNewestWholeSaveAndAFailureIsTriedAgain) {
     constexpr int kSteps = FaultyDisk::kStepsOfAReplace;
     for (int step = 0; step < kSteps; ++step) {
         SCOPED_TRACE(step);
@@ -115,10 +115,15 @@ TEST_F(StorageTest, AFailureAtAnyStepLeavesTheOldOrTheNewSaveAndIsTriedAgain) {
         disk.failingStep = kSteps + step;
         Buy(store, 3);
 
-        // Nothing is tidied after a failure, so this is also what a crash at that step leaves.
+        // Nothing is tidied after a failure, so this is also what a crash at that step leaves. Only the first step,
+        // the new file's writing, leaves no whole new save; after any other the next start finishes the write.
         const FilePath crashed = folder / fmt::format("crashed{}", step);
         std::filesystem::copy(live, crashed);
-        EXPECT_EQ(TowersIn(crashed), step == kSteps - 1 ? 3 : 2);
+        const int newest = step == 0 ? 2 : 3;
+        EXPECT_EQ(TowersIn(crashed), newest);
+        EXPECT_EQ(TowersIn(crashed), newest);
+        std::filesystem::remove(crashed / SaveStore::kFileName);
+        EXPECT_EQ(TowersIn(crashed), newest - 1);
         EXPECT_THAT(errors, ElementsAre(HasSubstr("No space left")));
         EXPECT_TRUE(store.Failing());
 
@@ -209,6 +214,51 @@ TEST_F(StorageTest, ValuesThatTheGameCannotUseGiveWayToThePreviousSave) {
     EXPECT_EQ(TowersIn(folder), 1);
     EXPECT_EQ(SaveFormat::Decode(*ReadFile(file.string() + ".damaged-1"), kPassword)["towers"], 3);
     EXPECT_EQ(SaveFormat::Decode(*ReadFile(folder / "SaveData.sav.previous.damaged-1"), kPassword)["towers"], 2);
+
+    // A file without a single value is no first start either: a write would make it the previous save.
+    errors.clear();
+    SaveTwice();
+    WriteFile(file, SaveFormat::Encode(Json::object(), kPassword));
+    SaveStore empty(folder, kPassword);
+    EXPECT_TRUE(empty.SetAside("no record"));
+    EXPECT_EQ(empty.Find("towers")->get<int>(), 1);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("no record")));
+}
+
+TEST_F(StorageTest, AMendedSaveIsCopiedAsideBeforeAnyWriteCanReplaceIt) {
+    for (const char* mended : {SaveStore::kFileName, SaveStore::kPreviousFileName}) {
+        SCOPED_TRACE(mended);
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry.path());
+        SaveTwice();
+        if (std::string_view(mended) == SaveStore::kPreviousFileName) WriteFile(file, "broken");
+        const auto asRead = ReadFile(folder / mended);
+
+        // The copy comes first: while it cannot be made, nothing is written.
+        FaultyDisk disk;
+        disk.full = true;
+        SaveStore store(folder, kPassword, disk);
+        store.KeepAside("it had to be mended");
+        disk.full = false;
+        errors.clear();
+        for (int towers = 5; towers <= 6; ++towers) Buy(store, towers);
+        store.KeepAside("again");
+
+        const FilePath copy = folder / (std::string(mended) + ".damaged-1");
+        EXPECT_EQ(ReadFile(copy), asRead);
+        EXPECT_FALSE(std::filesystem::exists(folder / (std::string(mended) + ".damaged-2")));
+        EXPECT_EQ(TowersIn(folder), 6);
+    }
+
+    // A mend found only after writes, as the map's when its stage has loaded, still keeps the file as it was read.
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry.path());
+    SaveTwice();
+    const auto asRead = ReadFile(file);
+    FaultyDisk disk;
+    SaveStore store(folder, kPassword, disk);
+    for (int towers = 5; towers <= 7; ++towers) Buy(store, towers);
+    store.KeepAside("found late");
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), asRead);
+    EXPECT_EQ(TowersIn(folder), 7);
 }
 
 TEST_F(StorageTest, AnotherPasswordStartsFreshAndDestroysNothing) {

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/assets/Assets.h"
 #include "engine/storage/SaveFormat.h"
 #include "engine/storage/SaveStore.h"
@@ -15,6 +17,27 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
+/// The lines logged while it lives, which still reach the log as before.
+class LogLines {
+public:
+    LogLines()
+        : outer(Log::SetSink([this](LogLevel level, std::string_view line) {
+              lines.emplace_back(line);
+              outer(level, line);
+          })) {}
+    ~LogLines() { Log::SetSink(std::move(outer)); }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    bool Has(std::string_view text) const {
+        return std::ranges::any_of(lines, [text](const std::string& line) { return Contains(line, text); });
+    }
+
+private:
+    std::vector<std::string> lines;
+    Log::Sink outer;
+};
+
 class PlayInfoTest : public PlayerTest {
 protected:
     static std::string Hero(int index) { return TD::Heros()[index]->id; }
@@ -28,31 +51,53 @@ protected:
         LoadPlayer();
     }
 
+    /// Loads a record that holds these values and, where it names none, the progress of a new player.
     void LoadRecord(const char* text) {
         RestartApp();
         LocalDb::Init();
-        ORVAExtension::Save(PlayData::kSaveKey, Json::parse(text));
+        Json record = Json::parse(text);
+        for (const auto& [member, value] : {std::pair("ClearedQuests", Json::array()), {"Stage", Json(1)}}) {
+            if (!record.contains(member)) record[member] = value;
+        }
+        for (const char* member : {"Level", "exp"}) {
+            if (!record["PlayerLord"].contains(member)) record["PlayerLord"][member] = member[0] == 'L' ? 1 : 0;
+        }
+        ORVAExtension::Save(PlayData::kSaveKey, record);
         LoadPlayer();
     }
 
     FilePath SaveFile(const char* name = SaveStore::kFileName) const { return dataFolder.Path() / name; }
 
+    static std::string Password() { return Assets::Setting("savePassword").get<std::string>(); }
+
     /// Starts the game on the device's newest save and the one before it, each the values of a file in "saves".
     void StartOnSaves(const char* newest, const char* previous = nullptr) {
-        const std::string password = Assets::Setting("savePassword").get<std::string>();
+        std::vector<Json> files;
+        for (const char* fixture : {newest, previous}) {
+            if (!fixture) continue;
+            const auto values = ReadFile(SourceFolder() / "tests/game/player/saves" / (std::string(fixture) + ".json"));
+            ASSERT_TRUE(values) << fixture;
+            files.push_back(Json::parse(*values));
+        }
+        StartOnValues(files);
+    }
+
+    /// The same with the values themselves, newest first.
+    void StartOnValues(const std::vector<Json>& files) {
+        const std::string password = Password();
         app.reset();
         for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
             std::filesystem::remove_all(entry.path());
         }
-        for (const auto& [fixture, file] :
-             {std::pair(newest, SaveStore::kFileName), {previous, SaveStore::kPreviousFileName}}) {
-            if (!fixture) continue;
-            const auto values = ReadFile(SourceFolder() / "tests/game/player/saves" / (std::string(fixture) + ".json"));
-            ASSERT_TRUE(values) << fixture;
-            WriteFile(SaveFile(file), SaveFormat::Encode(Json::parse(*values), password));
+        for (size_t index = 0; index < files.size(); ++index) {
+            const char* file = index == 0 ? SaveStore::kFileName : SaveStore::kPreviousFileName;
+            WriteFile(SaveFile(file), SaveFormat::Encode(files[index], password));
         }
         Restart();
     }
+
+    /// The values of a file in the data folder.
+    Json Decoded(const char* name) const { return SaveFormat::Decode(ReadFile(SaveFile(name)).value(), Password()); }
 
     /// After a restart on a copy of the data folder as it stands, as though the game had been killed.
     void RestartAfterAKill() {
@@ -214,6 +259,7 @@ TEST_F(PlayInfoTest, APoorRecordLoadsAsFarAsItCan) {
     EXPECT_THAT(info->Heroes(), IsEmpty());
     EXPECT_EQ(ORVAExtension::GetTeamPower(*info->UnitTeams()[0]), 0);
     EXPECT_GT(info->GetNextLevelExp(), 0);
+    EXPECT_TRUE(Logged("Mended to be used: Gold, Heroes, UnitTeams, SelectedTeams, PlayerLord"));
 
     LoadRecord(R"({"Gold": 7, "Heroes": [1]})");
     EXPECT_TRUE(TakeError("Heroes cannot be read from [1]: it keeps its default"));
@@ -237,13 +283,102 @@ TEST_F(PlayInfoTest, AValueOfTheWrongKindIsMendedAloneAndNamed) {
     EXPECT_THAT(info->UnitTeams()[0]->HeroIds, ElementsAre("hero_1"));
     EXPECT_EQ(info->UnitTeams()[0]->UnitCount, 0);
     EXPECT_EQ(info->PlayerLord->Level, 2);
-    for (const char* line : {"SquadUnits.unit_militia cannot be read from null: it is dropped",
-                             "UnitTeams.0.UnitCount cannot be read from \"many\": it keeps its default",
+    for (const char* line : {"UnitTeams.0.UnitCount cannot be read from \"many\": it keeps its default",
                              "UnitTeams.1 cannot be read from 7: it is dropped",
                              "PlayerLord.LastPos cannot be read from [1,2,0]: it keeps its default"}) {
         EXPECT_TRUE(TakeError(line)) << line;
     }
+    for (const char* line : {"SquadUnits.unit_militia is null: it is dropped", "Wood is missing: it keeps its default",
+                             "UnitTeams.0.UnitId is missing: it keeps its default"}) {
+        EXPECT_TRUE(Logged(line)) << line;
+    }
     EXPECT_FALSE(Logged("set aside"));
+    EXPECT_EQ(Decoded("SaveData.sav.damaged-1")["PlayData"]["UnitTeams"][0]["UnitCount"], "many");
+}
+
+TEST_F(PlayInfoTest, ASaveWhoseProgressCannotBeReadGivesWayToTheOneBeforeAndAnyOtherValueIsMendedAndKept) {
+    // The newest save holds three cleared quests on stage 2 and a level-8 lord; the one before it, less gold.
+    info->ClearedQuests() = {"0", "1", "2"};
+    info->SetStage(2);
+    info->PlayerLord->Level = 8;
+    info->PlayerLord->SetExp(900);
+    info->AddResource(ResourceType::Gold, 480);
+    info->Save();
+    const Json newest = {{PlayData::kSaveKey, Stored()}, {"stamina", 21}};
+    Json previous = newest;
+    previous[PlayData::kSaveKey]["Gold"] = 300;
+
+    // Each changes the newest file's values at a place: to a value, or, without one, by removing it.
+    // A save written before a member existed lacks it, and is no damage.
+    enum Outcome { FromPrevious, Mended, Older };
+    const std::tuple<const char*, const char*, Outcome> cases[] = {
+        {"", "{}", FromPrevious},
+        {"/PlayData", nullptr, FromPrevious},
+        {"/PlayData", "null", FromPrevious},
+        {"/PlayData", "{}", FromPrevious},
+        {"/PlayData/ClearedQuests", "null", FromPrevious},
+        {"/PlayData/ClearedQuests", nullptr, FromPrevious},
+        {"/PlayData/ClearedQuests", R"("0")", FromPrevious},
+        {"/PlayData/ClearedQuests", R"({"0": 1})", FromPrevious},
+        {"/PlayData/ClearedQuests", R"(["0", 1, "2"])", FromPrevious},
+        {"/PlayData/Stage", "null", FromPrevious},
+        {"/PlayData/Stage", nullptr, FromPrevious},
+        {"/PlayData/Stage", R"("2")", FromPrevious},
+        {"/PlayData/PlayerLord", "null", FromPrevious},
+        {"/PlayData/PlayerLord", nullptr, FromPrevious},
+        {"/PlayData/PlayerLord", "8", FromPrevious},
+        {"/PlayData/PlayerLord/Level", "null", FromPrevious},
+        {"/PlayData/PlayerLord/Level", nullptr, FromPrevious},
+        {"/PlayData/PlayerLord/Level", R"("8")", FromPrevious},
+        {"/PlayData/PlayerLord/exp", nullptr, FromPrevious},
+        {"/PlayData/PlayerLord/exp", "[]", FromPrevious},
+        {"/PlayData/Gold", "null", Mended},
+        {"/PlayData/Gold", nullptr, Mended},
+        {"/PlayData/Gold", R"("480")", Mended},
+        {"/PlayData/PlayerLord/LastPos", "null", Mended},
+        {"/PlayData/ProdSoldiersCount", nullptr, Older},
+        {"/PlayData/ProdSoldiersCount", "7", Mended},
+    };
+    for (const auto& [place, value, outcome] : cases) {
+        SCOPED_TRACE(Format("{0} {1}", place, value ? value : "missing"));
+        Json damaged = newest;
+        const Json::json_pointer at(place);
+        value ? void(damaged[at] = Json::parse(value)) : void(damaged[at.parent_pointer()].erase(at.back()));
+        const LogLines logged;
+        StartOnValues({damaged, previous});
+
+        // Several saves later, and after a restart, the progress is still there, and so is the damaged file.
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            const bool lostGold = outcome == Mended && Contains(place, "Gold");
+            EXPECT_EQ(info->Gold(), outcome == FromPrevious ? 300 : lostGold ? 0 : 480);
+            EXPECT_THAT(info->ClearedQuests(), ElementsAre("0", "1", "2"));
+            EXPECT_EQ(info->Stage(), 2);
+            EXPECT_EQ(info->PlayerLord->Level, 8);
+            if (outcome == Older) {
+                EXPECT_FALSE(std::filesystem::exists(SaveFile("SaveData.sav.damaged-1")));
+            } else {
+                EXPECT_EQ(Decoded("SaveData.sav.damaged-1"), damaged);
+            }
+            info->SetDirty();
+            Step(2);
+            info->SetDirty();
+            Step(2);
+            Restart();
+        }
+        std::string named = std::string(place).substr(std::min<size_t>(std::strlen(place), 10));
+        std::ranges::replace(named, '/', '.');
+        if (outcome == Older) {
+            EXPECT_FALSE(logged.Has("is kept as it was read"));
+        } else {
+            EXPECT_TRUE(logged.Has(outcome == Mended ? "is kept as it was read" : "cannot be used and is set aside"));
+        }
+        if (!named.empty()) EXPECT_TRUE(logged.Has("[PlayData] " + named)) << named;
+        for (const char* line :
+             {"cannot be used and is set aside", "Exception Load PlayInfo Failed", "cannot be read"}) {
+            TakeError(line);
+        }
+    }
 }
 
 TEST_F(PlayInfoTest, ASaveWithoutARecordThatCanBeReadGivesWayToTheOneBeforeIt) {
@@ -271,7 +406,7 @@ TEST_F(PlayInfoTest, ASaveWithoutARecordThatCanBeReadGivesWayToTheOneBeforeIt) {
     }
 }
 
-TEST_F(PlayInfoTest, AFrameWhoseSaveIsStoppedAtAnyStepIsWhollyThereOrWhollyAbsentAfterARestart) {
+TEST_F(PlayInfoTest, AFrameWhoseSaveIsStoppedAtAnyStepIsWhollyThereAfterARestartOnceItsFileIsWritten) {
     FaultyDisk disk;
     for (int step = 0; step < FaultyDisk::kStepsOfAReplace; ++step) {
         SCOPED_TRACE(step);
@@ -288,9 +423,10 @@ TEST_F(PlayInfoTest, AFrameWhoseSaveIsStoppedAtAnyStepIsWhollyThereOrWhollyAbsen
         Step();
         EXPECT_TRUE(TakeError("No space left"));
 
+        // The new file is whole once written, and the next start finishes what the renames left undone.
         RestartAfterAKill();
         const bool bought = info->Gold() == 400;
-        EXPECT_EQ(bought, step == FaultyDisk::kStepsOfAReplace - 1);
+        EXPECT_EQ(bought, step > 0);
         EXPECT_EQ(info->Gold(), bought ? 400 : 500);
         EXPECT_EQ(info->Heroes().contains(Hero(step)), bought);
     }
