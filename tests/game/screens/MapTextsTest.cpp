@@ -120,6 +120,24 @@ TEST_P(MapTextsTest, EveryCardFits) {
     }
 }
 
+TEST_P(MapTextsTest, TheSheetsOfSoldiersAndHeroesNameTheirStatsInTheLanguage) {
+    const auto expectShown = [this](const std::string& panel, const Values& values, std::vector<std::string> ids) {
+        ASSERT_TRUE(UIManager::Open(panel, values));
+        Step(3);
+        const auto texts = UiSurvey::Take().texts;
+        for (const auto& id : ids) {
+            const std::string& wanted = VrbDataUtil::Text(LocalDb::GetData<LanguageDataRow>(id));
+            EXPECT_TRUE(std::ranges::any_of(texts, [&](const auto& text) { return text.text == wanted; }))
+                << panel << " lacks " << id << " (" << wanted << ")";
+        }
+        UIManager::Close(panel);
+    };
+    Info().Units() = {{TD::Units().front()->id, 5}};
+    Info().Heroes()["hero_1"] = 1;
+    expectShown("PopupSelectUnit", {}, {"army_stat_HP", "army_stat_Power", "army_stat_Speed"});
+    expectShown("PopupSelectHero", {Value()}, {"hero_passive_skill", "hero_active_skill"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MapTextsTest, testing::Bool());
 
 }  // namespace
