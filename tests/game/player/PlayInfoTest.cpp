@@ -311,27 +311,11 @@ TEST_F(PlayInfoTest, ASaveWhoseProgressCannotBeReadGivesWayToTheOneBeforeAndAnyO
     // Each changes the newest file's values at a place: to a value, or, without one, by removing it.
     // A save written before a member existed lacks it, and is no damage.
     enum Outcome { FromPrevious, Mended, Older };
-    const std::tuple<const char*, const char*, Outcome> cases[] = {
+    std::vector<std::tuple<const char*, const char*, Outcome>> cases = {
         {"", "{}", FromPrevious},
         {"/PlayData", nullptr, FromPrevious},
         {"/PlayData", "null", FromPrevious},
         {"/PlayData", "{}", FromPrevious},
-        {"/PlayData/ClearedQuests", "null", FromPrevious},
-        {"/PlayData/ClearedQuests", nullptr, FromPrevious},
-        {"/PlayData/ClearedQuests", R"("0")", FromPrevious},
-        {"/PlayData/ClearedQuests", R"({"0": 1})", FromPrevious},
-        {"/PlayData/ClearedQuests", R"(["0", 1, "2"])", FromPrevious},
-        {"/PlayData/Stage", "null", FromPrevious},
-        {"/PlayData/Stage", nullptr, FromPrevious},
-        {"/PlayData/Stage", R"("2")", FromPrevious},
-        {"/PlayData/PlayerLord", "null", FromPrevious},
-        {"/PlayData/PlayerLord", nullptr, FromPrevious},
-        {"/PlayData/PlayerLord", "8", FromPrevious},
-        {"/PlayData/PlayerLord/Level", "null", FromPrevious},
-        {"/PlayData/PlayerLord/Level", nullptr, FromPrevious},
-        {"/PlayData/PlayerLord/Level", R"("8")", FromPrevious},
-        {"/PlayData/PlayerLord/exp", nullptr, FromPrevious},
-        {"/PlayData/PlayerLord/exp", "[]", FromPrevious},
         {"/PlayData/Gold", "null", Mended},
         {"/PlayData/Gold", nullptr, Mended},
         {"/PlayData/Gold", R"("480")", Mended},
@@ -339,6 +323,19 @@ TEST_F(PlayInfoTest, ASaveWhoseProgressCannotBeReadGivesWayToTheOneBeforeAndAnyO
         {"/PlayData/ProdSoldiersCount", nullptr, Older},
         {"/PlayData/ProdSoldiersCount", "7", Mended},
     };
+    // Each member of the progress null, missing, and of the wrong kinds given.
+    const std::pair<const char*, std::vector<const char*>> progress[] = {
+        {"/PlayData/ClearedQuests", {R"("0")", R"({"0": 1})", R"(["0", 1, "2"])"}},
+        {"/PlayData/Stage", {R"("2")"}},
+        {"/PlayData/PlayerLord", {"8"}},
+        {"/PlayData/PlayerLord/Level", {R"("8")"}},
+        {"/PlayData/PlayerLord/exp", {"[]"}},
+    };
+    for (const auto& [place, wrongKinds] : progress) {
+        cases.emplace_back(place, "null", FromPrevious);
+        cases.emplace_back(place, nullptr, FromPrevious);
+        for (const char* wrong : wrongKinds) cases.emplace_back(place, wrong, FromPrevious);
+    }
     for (const auto& [place, value, outcome] : cases) {
         SCOPED_TRACE(Format("{0} {1}", place, value ? value : "missing"));
         Json damaged = newest;
