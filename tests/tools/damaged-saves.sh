@@ -217,11 +217,6 @@ chain() {
         "progress; $count new games from two damaged files"
 }
 
-pids=()
-for ((number = 1; number <= chains; ++number)); do
-    chain "$number" $(((rounds + chains - number) / chains)) &
-    pids+=($!)
-done
-failed=0
-for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
-exit $failed
+# shellcheck source=chains.sh
+source "$(dirname "$0")/chains.sh"
+run_chains "$rounds" "$chains"

@@ -55,11 +55,6 @@ chain() {
     echo "chain $number: $count kills, $writing in a write and $renaming of them between its renames, reached $last"
 }
 
-pids=()
-for ((number = 1; number <= chains; ++number)); do
-    chain "$number" $(((kills + chains - number) / chains)) &
-    pids+=($!)
-done
-failed=0
-for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
-exit $failed
+# shellcheck source=chains.sh
+source "$(dirname "$0")/chains.sh"
+run_chains "$kills" "$chains"
