@@ -67,8 +67,8 @@ struct UITeamPanel final : Component {
 struct UIBattleTeamPanel final : Component {};
 struct UIFieldPanel final : Component {};
 
-/// The battle and stage views of the older view stack were never finished: a template can make one, but starting
-/// it fails, and no flow pushes either.
+/// The battle and stage views of the older view stack exist to be made from a template and no more: starting one
+/// fails on purpose, and no flow pushes either.
 class UIBattleView : public UIViewBase {
 public:
     static void Describe(Schema<UIBattleView>& schema);
